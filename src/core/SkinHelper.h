@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The ten skins, by the names the Skin setting chooses them with (Skin 1 to 10).
+QStringList SkinNames();
+// The skin name of a Skin value, or an empty text for a value outside 1 to 10.
+QString SkinNameFor(int skin);
+// Switches the whole application to the named skin; false for an unknown name.
+bool ApplySkinByName(const QString& name);
+// The skin in use ("TheFrog (internal)" until another is applied).
+QString CurrentSkinName();
