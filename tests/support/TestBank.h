@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh program folder in a temporary directory: Data/Data.dll built by the bank
+// builder from the fixture sources (tests/data/bank), and Data/Config.ini when asked
+// for. While it lives, the program's code works on this folder.
+class TestBank {
+public:
+    enum class Encryption { Encrypted, Plain };
+    explicit TestBank(Encryption encryption = Encryption::Encrypted);
+    ~TestBank();
+
+    bool ok() const { return ok_; }
+    QString dir() const;            // with trailing '/'
+    QString dataFile() const;       // Data/Data.dll
+    QString configFile() const;     // Data/Config.ini
+    void writeConfig(const QString& text) const;
+    QString readConfig() const;
+
+    // Builds a fixture bank file (validated) at path; problems are returned.
+    static QStringList BuildFixture(const QString& path, Encryption encryption);
+
+private:
+    QTemporaryDir tmp_;
+    bool ok_ = false;
+};
