@@ -62,8 +62,10 @@ QString BankTitleText()
 {
     const SqlResultPtr result = OpenQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from  vb_StatCar "),
                                                    QStringLiteral(" where id =") + QString::number(CarType)}));
-    return result->FieldValue(QStringLiteral("Title")) + QStringLiteral("共 ") + result->FieldValue(QStringLiteral("Total"))
-        + QStringLiteral(" 题");
+    // Read in caption order, so a missing row is reported for Title.
+    const QString title = result->FieldValue(QStringLiteral("Title"));
+    const QString total = result->FieldValue(QStringLiteral("Total"));
+    return title + QStringLiteral("共 ") + total + QStringLiteral(" 题");
 }
 
 QString DatabaseProblem()

@@ -9,6 +9,8 @@
 #define QH_TEST_MAIN(TestClass)                                                                                        \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         TApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         DialogTestHook::Enable();                                                                                      \
