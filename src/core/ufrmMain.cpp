@@ -6,6 +6,7 @@
 #include "SkinHelper.h"
 #include "StringHelper.h"
 #include "TApplication.h"
+#include "TPictureBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     questionLayout->addWidget(gbQuestion);
     row->addWidget(questionHolder, 1);
     setCentralWidget(central);
+    BuildPracticeView();
 
     tmClearMemory = new QTimer(this);
     tmClearMemory->setObjectName(QStringLiteral("tmClearMemory"));
@@ -71,6 +73,7 @@ void TfrmMain::FormCreate()
 {
     if (auto* app = qobject_cast<TApplication*>(QCoreApplication::instance()))
         app->setHintHidePause(10000);
+    imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\n\n2、移动图片可改变显示位置；\n\n3、拖动图片边框可改变大小。"));
     const QString who = AsciiUpper(IniReadString(kSection, QStringLiteral("Who"), QString()));
     if (who == QLatin1String("MIRO"))
         tvAdmin->setVisible(true);
@@ -91,6 +94,8 @@ void TfrmMain::FormShow()
     SelectQuestionBank(0);
     ApplySkin();
     ShowBankTitle();
+    StartPractice(QString());
+    LoadPracticeOptions();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -112,7 +117,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 
 void TfrmMain::FormResize()
 {
-    // The answer grid's columns follow the window's width once the grid exists.
+    FitGridColumns();
 }
 
 void TfrmMain::ApplySkin()

@@ -1,0 +1,73 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The logic of the practice view and the exam's answer sheet, apart from the widgets.
+
+// ---- QuestionCell: "n{id}[answer]【result】《table》"
+struct QuestionCellParts {
+    int number = 0;
+    QString id;
+    QString answer;
+    QString result;
+    QString table;
+};
+
+inline const QString kResultNotAnswered = QStringLiteral("-1");
+inline const QString kResultWrong = QStringLiteral("0");
+inline const QString kResultRight = QStringLiteral("1");
+inline const QString kResultRightKm4 = QStringLiteral("2");
+
+// The hidden text of question n, not yet answered.
+QString MakeQuestionCell(int number, const QString& id, const QString& table);
+// Each part is the text between the first occurrence of its opening and closing mark;
+// the number is the text before the first "{".
+QuestionCellParts ParseQuestionCell(const QString& cell);
+// Replaces the first "[old answer]" and the first "【old result】" of a cell.
+QString UpdateQuestionCell(const QString& cell, const QString& oldAnswer, const QString& newAnswer,
+                           const QString& oldResult, const QString& newResult);
+
+// ---- The answer grid: question n sits in row (n-1)/columns, column (n-1)%columns.
+inline constexpr int kPracticeColumns = 20;
+int CellRow(int number, int columns = kPracticeColumns);
+int CellColumn(int number, int columns = kPracticeColumns);
+// Rows for count questions: at least one.
+int GridRowCount(int count, int columns = kPracticeColumns);
+// The fill of an answer-grid cell from its hidden text: green right, red wrong, else teal.
+QColor PracticeCellColour(const QString& hiddenCell);
+// Column width that spreads the grid over its width: (width - 45) / columns, halves to even.
+int FittedColumnWidth(int gridWidth, int columns = kPracticeColumns);
+
+// ---- Starting a practice
+// Every question of a bank in the bank's order.
+QString DefaultPracticeQuery(const QString& listView);
+// The resume question for sequential practice of a bank at saved question n.
+QString ResumeOfferText(int carType, int saved);
+
+// ---- Showing a question
+// One question with its picture and chapter title.
+QString QuestionDisplayQuery(const QString& table, const QString& id, const QString& picTable, const QString& chapterView);
+// "n. question\r\r" then the four option lines unless the question is true/false.
+QString QuestionDisplayText(int number, const QString& question, const QStringList& options, const QString& kinds);
+// "【章节: title】" plus the wrong count when there is one.
+QString AnswerAreaCaption(const QString& chapterTitle, const QString& wrongTimes);
+// How a picture name is decoded: 'J' JPEG, 'G' GIF, or a null QChar for none.
+QChar PictureFormat(const QString& picName);
+
+// ---- Answering
+// The kind that decides answering: the last of "C", "D", "E" found in the upper-cased
+// kinds, so "E" wins over "D" and "D" over "C"; a null QChar for none.
+QChar AnswerKind(const QString& kinds);
+// Multiple choice: toggles a letter in the current selection and keeps the letters A to D
+// in alphabetical order; any other choice (such as "OK") leaves the letters as they are.
+QString ToggleChoice(const QString& current, const QString& choice);
+
+// ---- The learner's wrong-question bookkeeping, in the question's own table
+void MarkQuestionWrong(const QString& id, const QString& table);
+void CountQuestionWrong(const QString& id, const QString& table);
+void UnmarkQuestionWrong(const QString& id, const QString& table);
+
+// ---- Settings of the practice view
+// The settings key of the saved sequential-practice position of a bank.
+QString LastTestKey(int carType);

@@ -1,0 +1,136 @@
+#include "TPictureBox.h"
+
+#include <QBuffer>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+
+TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+bool TPictureBox::setStill(const QByteArray& bytes, const char* format)
+{
+    clearPicture();
+    QPixmap p;
+    if (!p.loadFromData(bytes, format))
+        return false;
+    still_ = p;
+    update();
+    return true;
+}
+
+bool TPictureBox::setAnimation(const QByteArray& bytes)
+{
+    clearPicture();
+    movieBytes_ = bytes;
+    auto* buffer = new QBuffer(&movieBytes_, this);
+    buffer->open(QIODevice::ReadOnly);
+    movie_ = new QMovie(buffer, "GIF", this);
+    buffer->setParent(movie_);
+    if (!movie_->isValid()) {
+        delete movie_;
+        movie_ = nullptr;
+        movieBytes_.clear();
+        return false;
+    }
+    connect(movie_, &QMovie::frameChanged, this, qOverload<>(&QWidget::update));
+    movie_->start();
+    return true;
+}
+
+void TPictureBox::clearPicture()
+{
+    still_ = QPixmap();
+    if (movie_) {
+        movie_->stop();
+        delete movie_;
+        movie_ = nullptr;
+    }
+    movieBytes_.clear();
+    update();
+}
+
+bool TPictureBox::hasPicture() const
+{
+    return !still_.isNull() || movie_;
+}
+
+QPixmap TPictureBox::currentPixmap() const
+{
+    return movie_ ? movie_->currentPixmap() : still_;
+}
+
+void TPictureBox::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+Qt::CursorShape TPictureBox::CursorFor(QPoint pos, QSize size)
+{
+    const int x = pos.x(), y = pos.y(), w = size.width(), h = size.height();
+    const bool left = x < 4, right = w - x < 4, top = y < 4, bottom = h - y < 4;
+    if ((left && top) || (right && bottom))
+        return Qt::SizeFDiagCursor;
+    if ((right && top) || (left && bottom))
+        return Qt::SizeBDiagCursor;
+    if (top || bottom)
+        return Qt::SizeVerCursor;
+    if (left || right)
+        return Qt::SizeHorCursor;
+    return Qt::SizeAllCursor;
+}
+
+void TPictureBox::paintEvent(QPaintEvent*)
+{
+    const QPixmap pix = currentPixmap();
+    if (pix.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_) {
+        p.drawPixmap(rect(), pix);
+    } else {
+        const QSize s = pix.size();
+        p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, pix);
+    }
+}
+
+void TPictureBox::mousePressEvent(QMouseEvent* e)
+{
+    held_ = true;
+    dragged_ = false;
+    pressedAt_ = e->position().toPoint();
+}
+
+void TPictureBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const Qt::CursorShape shape = CursorFor(pos, size());
+    setCursor(shape);
+    if (!held_ || !movable_)
+        return;
+    dragged_ = dragged_ || (pos - pressedAt_).manhattanLength() > 2;
+    // Once the learner has placed the box, the window's layout leaves it where it is.
+    setProperty("placedByLearner", true);
+    if (shape == Qt::SizeAllCursor) {
+        move(this->pos() + pos - pressedAt_);
+        return;
+    }
+    // Whichever border was grabbed, the bottom right corner follows the pointer.
+    const QWidget* top = window();
+    const QPoint topLeftInWindow = mapTo(top, QPoint(0, 0));
+    const int w = std::clamp(pos.x(), 10, std::max(10, top->width() - topLeftInWindow.x()));
+    const int h = std::clamp(pos.y(), 10, std::max(10, top->height() - topLeftInWindow.y()));
+    resize(w, h);
+}
+
+void TPictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool wasHeld = held_;
+    held_ = false;
+    if (wasHeld && !dragged_ && rect().contains(e->position().toPoint()))
+        emit clicked();
+}

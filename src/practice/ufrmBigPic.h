@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+// The picture at its own size in a window of its own; a click closes it.
+class TfrmBigPic : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmBigPic(QWidget* parent = nullptr);
+
+    // Puts a copy of the picture in the window and sizes the window: the picture's width
+    // plus extraWidth, its height plus extraHeight; then shows it (not modal).
+    void ShowPicture(const QPixmap& picture, int extraWidth, int extraHeight);
+
+public slots:
+    void imgTestClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FormShow();
+    QLabel* imgTest = nullptr;
+};
