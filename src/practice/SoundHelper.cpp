@@ -1,31 +1,34 @@
 #include "SoundHelper.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
 #include <map>
-#include <memory>
+#include <string>
 
 namespace {
 const char* lastPlayed = "";
 
-QSoundEffect*& currentEffect()
+QPointer<QSoundEffect>& currentEffect()
 {
-    static QSoundEffect* effect = nullptr;
+    static QPointer<QSoundEffect> effect;
     return effect;
 }
 
 // One effect per clip, made when first needed and kept: loading a clip again for every
-// answer would delay the prompt.
+// answer would delay the prompt. The effects belong to the application object, so they
+// are gone before the audio back end shuts down.
 QSoundEffect* effectFor(const char* name)
 {
-    static std::map<std::string, std::unique_ptr<QSoundEffect>> effects;
-    auto& slot = effects[name];
+    static std::map<std::string, QPointer<QSoundEffect>> effects;
+    QPointer<QSoundEffect>& slot = effects[name];
     if (!slot) {
-        slot = std::make_unique<QSoundEffect>();
+        slot = new QSoundEffect(QCoreApplication::instance());
         slot->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))));
     }
-    return slot.get();
+    return slot.data();
 }
 } // namespace
 

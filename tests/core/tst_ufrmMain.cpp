@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(bar->parentWidget()->width(), 200);
         QCOMPARE(CarType, 1);
         QCOMPARE(QuestionBank.listView, QStringLiteral("vb_km1_1xiaoche"));
-        QCOMPARE(caption(w), QStringLiteral("小车（C1、C2、C3）共 155 题"));
+        QCOMPARE(caption(w), QStringLiteral("小车（C1、C2、C3）共 155 题［顺序练习］"));
         QCOMPARE(CurrentSkinName(), QStringLiteral("TheFrog (internal)"));
         QVERIFY(DialogTestHook::Shown().isEmpty());
         // Nothing is written until the window closes; closing stores the bank.
@@ -59,9 +59,9 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("car");
         QTest::addColumn<QString>("title");
-        QTest::newRow("6") << "6" << 6 << "安全文明驾驶常识（科目四）共 85 题";
-        QTest::newRow("hex") << "0x4" << 4 << "摩托车科目一专用试题共 125 题";
-        QTest::newRow("not a number") << "abc" << 1 << "小车（C1、C2、C3）共 155 题";
+        QTest::newRow("6") << "6" << 6 << "安全文明驾驶常识（科目四）共 85 题［顺序练习］";
+        QTest::newRow("hex") << "0x4" << 4 << "摩托车科目一专用试题共 125 题［顺序练习］";
+        QTest::newRow("not a number") << "abc" << 1 << "小车（C1、C2、C3）共 155 题［顺序练习］";
     }
     void startBank()
     {
@@ -89,7 +89,7 @@ private slots:
         TfrmMain again;
         again.show();
         QCOMPARE(CarType, 7);
-        QCOMPARE(caption(again), QStringLiteral("摩托车科目四专用试题共 61 题"));
+        QCOMPARE(caption(again), QStringLiteral("摩托车科目四专用试题共 61 题［顺序练习］"));
     }
 
     void administratorWord_data()
