@@ -246,6 +246,8 @@ void TfrmMain::BuildPracticeView()
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(24);
         grid->horizontalHeader()->setDefaultSectionSize(36);
+        // The style's minimum would otherwise keep 20 columns from fitting a narrow grid.
+        grid->horizontalHeader()->setMinimumSectionSize(1);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
