@@ -1,7 +1,14 @@
 #include "FormRegistry.h"
 
 #include "ufrmBigPic.h"
+#include "ufrmKm1Chapter.h"
+#include "ufrmKm1Special.h"
+#include "ufrmKm1Wrong.h"
+#include "ufrmKm4Chapter.h"
+#include "ufrmKm4Special.h"
+#include "ufrmKm4Wrong.h"
 #include "ufrmMain.h"
+#include "ufrmShowGuide.h"
 
 namespace {
 FormRegistry* current = nullptr;
@@ -17,12 +24,16 @@ FormRegistry::FormRegistry()
     current = this;
     frmMain = std::make_unique<TfrmMain>();
     frmBigPic = std::make_unique<TfrmBigPic>();
+    frmKm1Chapter = std::make_unique<TfrmKm1Chapter>(frmMain.get());
+    frmKm4Chapter = std::make_unique<TfrmKm4Chapter>(frmMain.get());
+    frmKm1Special = std::make_unique<TfrmKm1Special>(frmMain.get());
+    frmKm4Special = std::make_unique<TfrmKm4Special>(frmMain.get());
+    frmKm1Wrong = std::make_unique<TfrmKm1Wrong>(frmMain.get());
+    frmKm4Wrong = std::make_unique<TfrmKm4Wrong>(frmMain.get());
+    frmShowGuide = std::make_unique<TfrmShowGuide>();
 }
 
 FormRegistry::~FormRegistry()
 {
-    // Later windows go first: they may refer to earlier ones.
-    frmBigPic.reset();
-    frmMain.reset();
     current = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "StringHelper.h"
 #include "TApplication.h"
 #include "TPictureBox.h"
+#include "TFrameBar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,17 +33,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     auto* sideColumn = new QWidget(central);
     sideColumn->setObjectName(QStringLiteral("pnlSide"));
     sideColumn->setFixedWidth(200);
-    auto* sideLayout = new QVBoxLayout(sideColumn);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->setSpacing(0);
-    sFrameBar1 = new QWidget(sideColumn);
-    sFrameBar1->setObjectName(QStringLiteral("sFrameBar1"));
-    sideLayout->addWidget(sFrameBar1, 1);
-    tvAdmin = new QTreeWidget(sideColumn);
-    tvAdmin->setObjectName(QStringLiteral("tvAdmin"));
-    tvAdmin->setHeaderHidden(true);
-    tvAdmin->setVisible(false);
-    sideLayout->addWidget(tvAdmin);
+    BuildSideBar(sideColumn);
     row->addWidget(sideColumn);
 
     auto* questionHolder = new QWidget(central);
@@ -57,6 +48,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent)
     row->addWidget(questionHolder, 1);
     setCentralWidget(central);
     BuildPracticeView();
+    BuildTitleBarItems();
 
     tmClearMemory = new QTimer(this);
     tmClearMemory->setObjectName(QStringLiteral("tmClearMemory"));

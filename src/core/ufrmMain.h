@@ -13,6 +13,10 @@ class QTreeWidget;
 class QWidget;
 class AnswerSheetModel;
 class TPictureBox;
+class TFrameBar;
+class QTreeWidgetItem;
+class QToolBar;
+class QToolButton;
 
 // The main window: the side bar on the left, the practice view in gbQuestion.
 // The shell lives in core/ufrmMain.cpp, the practice view in practice/ufrmMainPractice.cpp.
@@ -83,6 +87,8 @@ public slots:
     void ckbAutoAnswerClick();
     void ckbAutoAnalysisClick();
     void imgTestClick();
+    void tvAdminClick();
+    void tlbr1ItemsClick(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +103,8 @@ private:
     void FormResize();
 
     void BuildPracticeView();
+    void BuildSideBar(QWidget* column);
+    void BuildTitleBarItems();
     void LoadPracticeOptions();
     void ApplyQuestionFontSize(int index);
     void sgHideSelectCell(int column, int row);
@@ -105,7 +113,8 @@ private:
     void setAnswerShown(bool answer, bool analysis);
 
     // shell
-    QWidget* sFrameBar1 = nullptr;
+    TFrameBar* sFrameBar1 = nullptr;
+    QToolBar* tlbr1 = nullptr;
     QTreeWidget* tvAdmin = nullptr;
     QGroupBox* gbQuestion = nullptr;
     QTimer* tmClearMemory = nullptr;

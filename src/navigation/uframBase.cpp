@@ -1,0 +1,72 @@
+#include "uframBase.h"
+
+#include "FormRegistry.h"
+#include "NavigationHelper.h"
+#include "WidgetHelper.h"
+#include "ufrmShowGuide.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TframBase::TframBase(QWidget* parent) : QWidget(parent)
+{
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(2);
+}
+
+QTreeWidget* TframBase::addTree(const QString& name, const QStringList& captions, const QStringList& icons, bool bold)
+{
+    auto* tree = new QTreeWidget(this);
+    tree->setObjectName(name);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+    tree->setIndentation(18);
+    tree->setIconSize(QSize(24, 24));
+    tree->setFont(PixelFont(16, bold));
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* item = new QTreeWidgetItem(tree, {captions[i]});
+        item->setToolTip(0, captions[i]);
+        if (!icons.isEmpty())
+            item->setIcon(0, QIcon(icons.value(i, icons.last())));
+    }
+    // The frame keeps the height of its nodes: the bar does not stretch it.
+    tree->setFixedHeight(captions.size() * 30 + 6);
+    layout_->addWidget(tree);
+    return tree;
+}
+
+int TframBase::selectedRow(QTreeWidget* tree)
+{
+    QTreeWidgetItem* item = tree->currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    return tree->indexOfTopLevelItem(item);
+}
+
+TframGuide::TframGuide(const QString& frameClass, QWidget* parent) : TframBase(parent)
+{
+    setObjectName(QStringLiteral("fram") + frameClass.mid(5));
+    const GuidePage page = GuidePageFor(frameClass);
+    table_ = page.table;
+    tvGuide = addTree(QStringLiteral("tvGuide"), page.nodes, {QStringLiteral(":/icons/guide_article.svg")}, false);
+    connect(tvGuide, &QTreeWidget::itemClicked, this, &TframGuide::tvGuideClick);
+}
+
+void TframGuide::tvGuideClick()
+{
+    const int row = selectedRow(tvGuide);
+    if (row < 0)
+        return;
+    FormRegistry* forms = Forms();
+    if (!forms || !forms->frmShowGuide)
+        return;
+    LoadGuideArticle(*forms->frmShowGuide, QString::number(row + 1), table_);
+    forms->frmShowGuide->show();
+    forms->frmShowGuide->raise();
+    forms->frmShowGuide->activateWindow();
+}

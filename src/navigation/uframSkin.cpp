@@ -1,0 +1,24 @@
+#include "uframSkin.h"
+
+#include "FormRegistry.h"
+#include "IniHelper.h"
+#include "NavigationHelper.h"
+#include "ufrmMain.h"
+
+#include <QTreeWidget>
+
+TframSkin::TframSkin(QWidget* parent) : TframBase(parent)
+{
+    setObjectName(QStringLiteral("framSkin"));
+    tvGuide = addTree(QStringLiteral("tvGuide"), SkinNodes(), {QStringLiteral(":/icons/skin_item.svg")}, false);
+    connect(tvGuide, &QTreeWidget::itemClicked, this, &TframSkin::tvGuideClick);
+}
+
+void TframSkin::tvGuideClick()
+{
+    const int row = selectedRow(tvGuide);
+    if (row < 0 || !Forms())
+        return;
+    IniWriteString(kSection, QStringLiteral("Skin"), QString::number(row + 1));
+    Forms()->frmMain->ApplySkin();
+}

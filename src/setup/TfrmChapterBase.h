@@ -1,0 +1,24 @@
+#pragma once
+#include "TfrmSetupBase.h"
+
+#include <QList>
+
+class QCheckBox;
+class QGroupBox;
+
+// Chapter practice of one subject: one box per chapter, labelled from the bank's
+// chapter view, shown for the banks that have that chapter.
+class TfrmChapterBase : public TfrmSetupBase {
+    Q_OBJECT
+public:
+    TfrmChapterBase(bool km4, QWidget* parent = nullptr);
+    QCheckBox* chapterBox(int chapter) const { return boxes_.value(chapter - 1); }
+
+protected:
+    void Refresh() override;
+    void Start(bool random) override;
+
+private:
+    QGroupBox* grpChapter = nullptr;
+    QList<QCheckBox*> boxes_;
+};
