@@ -1,7 +1,6 @@
 #include "TfrmSetupBase.h"
 
 #include "GlobalHelper.h"
-#include "TRadioGroup.h"
 #include "WidgetHelper.h"
 
 #include <QHBoxLayout>
