@@ -8,7 +8,12 @@
 #include "ufrmKm4Special.h"
 #include "ufrmKm4Wrong.h"
 #include "ufrmMain.h"
+#include "ufrmMock0.h"
+#include "ufrmMock1.h"
+#include "ufrmMock2.h"
+#include "ufrmScore.h"
 #include "ufrmShowGuide.h"
+#include "ufrmSubmit.h"
 
 namespace {
 FormRegistry* current = nullptr;
@@ -30,7 +35,12 @@ FormRegistry::FormRegistry()
     frmKm4Special = std::make_unique<TfrmKm4Special>(frmMain.get());
     frmKm1Wrong = std::make_unique<TfrmKm1Wrong>(frmMain.get());
     frmKm4Wrong = std::make_unique<TfrmKm4Wrong>(frmMain.get());
+    frmMock1 = std::make_unique<TfrmMock1>();
+    frmMock2 = std::make_unique<TfrmMock2>();
+    frmMock0 = std::make_unique<TfrmMock0>(frmMain.get());
+    frmSubmit = std::make_unique<TfrmSubmit>(frmMain.get());
     frmShowGuide = std::make_unique<TfrmShowGuide>();
+    frmScore = std::make_unique<TfrmScore>();
 }
 
 FormRegistry::~FormRegistry()

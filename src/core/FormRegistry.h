@@ -9,7 +9,12 @@ class TfrmKm1Special;
 class TfrmKm4Special;
 class TfrmKm1Wrong;
 class TfrmKm4Wrong;
+class TfrmMock1;
+class TfrmMock2;
+class TfrmMock0;
+class TfrmSubmit;
 class TfrmShowGuide;
+class TfrmScore;
 
 // Every window of the program, created once at start in a fixed order and kept until
 // the process ends. Members are destroyed in reverse order, later windows first.
@@ -27,7 +32,12 @@ struct FormRegistry {
     std::unique_ptr<TfrmKm4Special> frmKm4Special;
     std::unique_ptr<TfrmKm1Wrong> frmKm1Wrong;
     std::unique_ptr<TfrmKm4Wrong> frmKm4Wrong;
+    std::unique_ptr<TfrmMock1> frmMock1;
+    std::unique_ptr<TfrmMock2> frmMock2;
+    std::unique_ptr<TfrmMock0> frmMock0;
+    std::unique_ptr<TfrmSubmit> frmSubmit;
     std::unique_ptr<TfrmShowGuide> frmShowGuide;
+    std::unique_ptr<TfrmScore> frmScore;
 };
 
 // The windows of the running program; nullptr while none are created.

@@ -1,11 +1,29 @@
 #include "WidgetHelper.h"
 
 #include "AnswerSheetModel.h"
+#include "PracticeHelper.h"
+#include "TPictureBox.h"
 
+#include <QAbstractButton>
+#include <algorithm>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSvgRenderer>
+#include <QTextEdit>
 #include <QWidget>
 
 TopRightAnchor::TopRightAnchor(QWidget* container, int designWidth)
@@ -42,8 +60,13 @@ AnswerCellDelegate::AnswerCellDelegate(std::function<QColor(const QString&)> fil
 void AnswerCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString hidden = index.data(AnswerSheetModel::HiddenTextRole).toString();
+    const QColor fill = fill_(hidden);
+    if (!fill.isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     painter->save();
-    painter->fillRect(option.rect, fill_(hidden));
+    painter->fillRect(option.rect, fill);
     painter->setPen(Qt::white);
     painter->setFont(option.font);
     painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
@@ -56,4 +79,128 @@ QFont PixelFont(int pixels, bool bold)
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFont(PixelFont(pixels, bold));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(PixelFont(pixels, bold));
+    return l;
+}
+
+bool TextFieldHasFocus()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return false;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        return true;
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return !t->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable();
+    return false;
+}
+
+void BindButtonKey(QWidget* window, const QKeySequence& key, QAbstractButton* button)
+{
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (!TextFieldHasFocus() && button->isVisible() && button->isEnabled())
+            button->click();
+    });
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar on the screen.
+    window->move(std::max(area.left(), frame.left()), std::max(area.top(), frame.top()));
+}
+
+QPixmap RenderSvg(const QString& resource, QSize size)
+{
+    QSvgRenderer svg(resource);
+    QPixmap pix(size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    svg.render(&p);
+    return pix;
+}
+
+void ShowQuestionPicture(TPictureBox* box, const QString& picName, const std::optional<QByteArray>& bytes, bool& stretched)
+{
+    const QChar format = PictureFormat(picName);
+    if (format == QLatin1Char('J') && bytes && box->setStill(*bytes, "JPG")) {
+        stretched = true;
+        box->setStretch(true);
+    } else if (format == QLatin1Char('G') && bytes && box->setAnimation(*bytes)) {
+        box->setStretch(stretched);
+    } else {
+        box->clearPicture();
+    }
+}
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
+{
+    auto* grid = new QGridLayout(this);
+    const int cols = std::max(1, columns);
+    const int rows = std::max(1, static_cast<int>((items.size() + cols - 1) / cols));
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items.at(i), this);
+        b->setObjectName(QStringLiteral("item%1").arg(i + 1));
+        group_->addButton(b, i);
+        grid->addWidget(b, i % rows, i / rows);
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !settingIndex_)
+            emit changing(id);
+    });
+}
+
+int TRadioGroup::itemIndex() const
+{
+    return group_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    settingIndex_ = true;
+    if (QAbstractButton* b = group_->button(index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* checked = group_->checkedButton()) {
+        group_->setExclusive(false);
+        checked->setChecked(false);
+        group_->setExclusive(true);
+    }
+    settingIndex_ = false;
+}
+
+QRadioButton* TRadioGroup::item(int index) const
+{
+    return qobject_cast<QRadioButton*>(group_->button(index));
+}
+
+int TRadioGroup::count() const
+{
+    return static_cast<int>(group_->buttons().size());
 }

@@ -1,13 +1,23 @@
 #pragma once
+#include <QByteArray>
 #include <QColor>
+#include <QGroupBox>
 #include <QObject>
+#include <QPixmap>
 #include <QRect>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 #include <functional>
 #include <map>
+#include <optional>
 
+class QAbstractButton;
+class QButtonGroup;
+class QKeySequence;
+class QRadioButton;
 class QWidget;
+class TPictureBox;
 
 // Keeps children of a container at design positions measured from the container's top
 // right corner, as if the container were designWidth wide: a child at design left x sits
@@ -29,7 +39,9 @@ private:
 };
 
 // Draws answer-grid cells: a fill chosen from the cell's hidden text, the number centred
-// in white, and no highlight of its own for the selected cell.
+// in white, and no highlight of its own for the selected cell. A fill function that
+// returns an invalid colour leaves that cell to the grid's own look (its background, the
+// selected cell highlighted).
 class AnswerCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -43,3 +55,50 @@ private:
 // A font of the program's face at a pixel size.
 class QFont;
 QFont PixelFont(int pixels, bool bold = false);
+
+// A named button in the program's face that never takes the keyboard focus, so the
+// answer keys stay with the window.
+class QLabel;
+class QPushButton;
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold);
+// A named label in the program's face.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold = false);
+
+// True while a widget that takes typed text has the keyboard: answer keys then type.
+bool TextFieldHasFocus();
+
+// Makes a key press a button of a window, but only while no text field takes the key and
+// the button is there to press (visible and enabled).
+void BindButtonKey(QWidget* window, const QKeySequence& key, QAbstractButton* button);
+
+// Puts a top-level window in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
+// An SVG resource drawn at a size.
+QPixmap RenderSvg(const QString& resource, QSize size);
+
+// Loads a question's picture into a picture box from the picture name and its bytes: a
+// name with "JPG" gives a still stretched to the box, one with "GIF" an animation (shown
+// stretched once a still has been, as the box was left); any other name, or bytes that do
+// not decode, leave the box empty. stretched carries that state between calls.
+void ShowQuestionPicture(TPictureBox* box, const QString& picName, const std::optional<QByteArray>& bytes, bool& stretched);
+
+// A captioned group of radio buttons laid out in columns, filled column by column, whose
+// item index counts from 0 (-1: none). changing(index) comes when the learner picks
+// another item; setItemIndex does not raise it.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton* item(int index) const;
+    int count() const;
+
+signals:
+    void changing(int index);
+
+private:
+    QButtonGroup* group_;
+    bool settingIndex_ = false;
+};

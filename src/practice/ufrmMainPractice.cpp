@@ -48,46 +48,7 @@ constexpr int kPictureDesignBottomMargin = 20;
 
 QPixmap markPixmap(const QString& resource)
 {
-    QSvgRenderer svg(resource);
-    QPixmap pix(64, 64);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    svg.render(&p);
-    return pix;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setFont(PixelFont(pixels, bold));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int pixels, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(PixelFont(pixels, bold));
-    return l;
-}
-
-// A key only answers when no text field would take it and its button is there to press.
-bool textFieldHasFocus()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return false;
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
-        return true;
-    if (auto* t = qobject_cast<QTextEdit*>(w))
-        return !t->isReadOnly();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-        return !t->isReadOnly();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->isEditable();
-    return false;
+    return RenderSvg(resource, QSize(64, 64));
 }
 
 } // namespace
@@ -124,13 +85,13 @@ void TfrmMain::BuildPracticeView()
     auto* anchor = new TopRightAnchor(gbAnswerArea, 770);
     column->addWidget(gbAnswerArea);
 
-    btnA = makeButton(gbAnswerArea, QStringLiteral("btnA"), QStringLiteral("A"), 19, true);
-    btnB = makeButton(gbAnswerArea, QStringLiteral("btnB"), QStringLiteral("B"), 19, true);
-    btnC = makeButton(gbAnswerArea, QStringLiteral("btnC"), QStringLiteral("C"), 19, true);
-    btnD = makeButton(gbAnswerArea, QStringLiteral("btnD"), QStringLiteral("D"), 19, true);
-    btnRight = makeButton(gbAnswerArea, QStringLiteral("btnRight"), QStringLiteral("对"), 19, true);
-    btnWrong = makeButton(gbAnswerArea, QStringLiteral("btnWrong"), QStringLiteral("错"), 19, true);
-    sbtnSelectedOK = makeButton(gbAnswerArea, QStringLiteral("sbtnSelectedOK"), QStringLiteral("选好了"), 19, true);
+    btnA = MakeButton(gbAnswerArea, QStringLiteral("btnA"), QStringLiteral("A"), 19, true);
+    btnB = MakeButton(gbAnswerArea, QStringLiteral("btnB"), QStringLiteral("B"), 19, true);
+    btnC = MakeButton(gbAnswerArea, QStringLiteral("btnC"), QStringLiteral("C"), 19, true);
+    btnD = MakeButton(gbAnswerArea, QStringLiteral("btnD"), QStringLiteral("D"), 19, true);
+    btnRight = MakeButton(gbAnswerArea, QStringLiteral("btnRight"), QStringLiteral("对"), 19, true);
+    btnWrong = MakeButton(gbAnswerArea, QStringLiteral("btnWrong"), QStringLiteral("错"), 19, true);
+    sbtnSelectedOK = MakeButton(gbAnswerArea, QStringLiteral("sbtnSelectedOK"), QStringLiteral("选好了"), 19, true);
     sbtnSelectedOK->setIcon(QIcon(markPixmap(QStringLiteral(":/marks/right.svg"))));
     sbtnSelectedOK->setToolTip(QStringLiteral("多选题选择完毕后点此提交答案（快捷键：Enter）"));
     btnA->setToolTip(QStringLiteral("快捷键：A 或 1"));
@@ -147,10 +108,10 @@ void TfrmMain::BuildPracticeView()
     anchor->place(btnWrong, {709, 22, 50, 45});
     anchor->place(sbtnSelectedOK, {401, 22, 138, 45});
 
-    Label8 = makeLabel(gbAnswerArea, QStringLiteral("Label8"), QStringLiteral("您的答案:_________"), 12);
-    lblUserAnswer = makeLabel(gbAnswerArea, QStringLiteral("lblUserAnswer"), QString(), 24);
-    imgRight = makeLabel(gbAnswerArea, QStringLiteral("imgRight"), QString(), 12);
-    imgWrong = makeLabel(gbAnswerArea, QStringLiteral("imgWrong"), QString(), 12);
+    Label8 = MakeLabel(gbAnswerArea, QStringLiteral("Label8"), QStringLiteral("您的答案:_________"), 12);
+    lblUserAnswer = MakeLabel(gbAnswerArea, QStringLiteral("lblUserAnswer"), QString(), 24);
+    imgRight = MakeLabel(gbAnswerArea, QStringLiteral("imgRight"), QString(), 12);
+    imgWrong = MakeLabel(gbAnswerArea, QStringLiteral("imgWrong"), QString(), 12);
     for (QLabel* mark : {imgRight, imgWrong}) {
         mark->setScaledContents(true);
         mark->setAttribute(Qt::WA_TranslucentBackground);
@@ -158,8 +119,8 @@ void TfrmMain::BuildPracticeView()
     }
     imgRight->setPixmap(markPixmap(QStringLiteral(":/marks/right.svg")));
     imgWrong->setPixmap(markPixmap(QStringLiteral(":/marks/wrong.svg")));
-    lblAnswerCaption = makeLabel(gbAnswerArea, QStringLiteral("lblAnswerCaption"), QStringLiteral("正确答案:_________"), 12);
-    lblAnswer = makeLabel(gbAnswerArea, QStringLiteral("lblAnswer"), QString(), 24);
+    lblAnswerCaption = MakeLabel(gbAnswerArea, QStringLiteral("lblAnswerCaption"), QStringLiteral("正确答案:_________"), 12);
+    lblAnswer = MakeLabel(gbAnswerArea, QStringLiteral("lblAnswer"), QString(), 24);
     anchor->place(Label8, {115, 54, 120, 18});
     anchor->place(lblUserAnswer, {174, 40, 60, 30});
     anchor->place(imgRight, {230, 35, 32, 32});
@@ -167,13 +128,13 @@ void TfrmMain::BuildPracticeView()
     anchor->place(lblAnswerCaption, {276, 54, 120, 18});
     anchor->place(lblAnswer, {335, 40, 64, 30});
 
-    btnPre = makeButton(gbAnswerArea, QStringLiteral("btnPre"), QStringLiteral("上一题"), 14, false);
-    btnNext = makeButton(gbAnswerArea, QStringLiteral("btnNext"), QStringLiteral("下一题"), 14, false);
+    btnPre = MakeButton(gbAnswerArea, QStringLiteral("btnPre"), QStringLiteral("上一题"), 14, false);
+    btnNext = MakeButton(gbAnswerArea, QStringLiteral("btnNext"), QStringLiteral("下一题"), 14, false);
     btnPre->setToolTip(QStringLiteral("快捷键：←"));
     btnNext->setToolTip(QStringLiteral("快捷键：→"));
-    btnShowAnswer = makeButton(gbAnswerArea, QStringLiteral("btnShowAnswer"), kShowAnalysis, 12, false);
+    btnShowAnswer = MakeButton(gbAnswerArea, QStringLiteral("btnShowAnswer"), kShowAnalysis, 12, false);
     btnShowAnswer->setToolTip(QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
-    btnSetWrong = makeButton(gbAnswerArea, QStringLiteral("btnSetWrong"), QStringLiteral("设为错题"), 12, false);
+    btnSetWrong = MakeButton(gbAnswerArea, QStringLiteral("btnSetWrong"), QStringLiteral("设为错题"), 12, false);
     btnSetWrong->setToolTip(QStringLiteral("将此题设为易错题"));
     // Small caption buttons keep their design width: narrow padding so the words fit.
     for (QPushButton* b : {btnShowAnswer, btnSetWrong})
@@ -198,7 +159,7 @@ void TfrmMain::BuildPracticeView()
     for (int s = 10; s <= 25; ++s)
         cbAutoNext->addItem(QStringLiteral("%1秒跳转").arg(s));
     cbAutoNext->setToolTip(QStringLiteral("学习模式：按规定的时间内自动显示下一题，点击“显答案分析”后还可以同时显示答案和分析"));
-    lblAutoNext = makeLabel(gbAnswerArea, QStringLiteral("lblAutoNext"), QStringLiteral("0"), 13, true);
+    lblAutoNext = MakeLabel(gbAnswerArea, QStringLiteral("lblAutoNext"), QStringLiteral("0"), 13, true);
     lblAutoNext->hide();
     cbSound = new QComboBox(gbAnswerArea);
     cbSound->setObjectName(QStringLiteral("cbSound"));
@@ -333,14 +294,7 @@ void TfrmMain::LayoutQuestionArea()
 
 void TfrmMain::SetupKeyboard()
 {
-    const auto bind = [this](const QKeySequence& key, QPushButton* button) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [button] {
-            if (!textFieldHasFocus() && button->isVisible() && button->isEnabled())
-                button->click();
-        });
-    };
+    const auto bind = [this](const QKeySequence& key, QPushButton* button) { BindButtonKey(this, key, button); };
     bind(Qt::Key_A, btnA);
     bind(Qt::Key_1, btnA);
     bind(Qt::Key_B, btnB);
@@ -523,16 +477,7 @@ void TfrmMain::ShowPracticeQuestion()
 
     // A picture that is missing or does not decode leaves the box empty; the rest of the
     // question is still shown, so the answer judged is always this question's.
-    const QChar format = PictureFormat(q->FieldValue(QStringLiteral("PicName")));
-    const std::optional<QByteArray> bytes = q->FieldBytes(QStringLiteral("Pic"));
-    if (format == QLatin1Char('J') && bytes && imgTest->setStill(*bytes, "JPG")) {
-        pictureStretch_ = true;
-        imgTest->setStretch(true);
-    } else if (format == QLatin1Char('G') && bytes && imgTest->setAnimation(*bytes)) {
-        imgTest->setStretch(pictureStretch_);
-    } else {
-        imgTest->clearPicture();
-    }
+    ShowQuestionPicture(imgTest, q->FieldValue(QStringLiteral("PicName")), q->FieldBytes(QStringLiteral("Pic")), pictureStretch_);
     LayoutQuestionArea();
 
     lblAnswer->setText(CorrectAnswer);

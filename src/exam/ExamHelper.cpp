@@ -1,0 +1,84 @@
+#include "ExamHelper.h"
+
+#include "PracticeHelper.h"
+#include "StringHelper.h"
+
+#include <QTime>
+
+QString ExamWindowCaption(int carType)
+{
+    static const char16_t* const banks[] = {u"小车（科目一）", u"客车（科目一）", u"货车（科目一）", u"摩托车（科目一）",
+                                            u"恢复驾驶资格（科目一）", u"安全文明驾驶常识（科目四）", u"摩托车（科目四）"};
+    if (carType < 1 || carType > 7)
+        return QString();
+    return QStringLiteral("驾驶理论考试系统【") + QString::fromUtf16(banks[carType - 1]) + QStringLiteral("】");
+}
+
+QString ExamPaperQuery(const QString& examView)
+{
+    return SqlText({QStringLiteral(" select *  "), QStringLiteral(" from ") + examView}) + QStringLiteral("\r\n");
+}
+
+QString ExamQuestionQuery(const QString& table, const QString& id, const QString& picTable)
+{
+    return SqlText({QStringLiteral(" select a.*, b.Pic "),
+                    QStringLiteral(" from ") + table + QStringLiteral(" a left join ") + picTable + QStringLiteral(" b "),
+                    QStringLiteral(" on a.PicName = b.PicName "), QStringLiteral(" where a.id = ") + id})
+        + QStringLiteral("\r\n");
+}
+
+QString ExamHint(const QString& kinds)
+{
+    switch (AnswerKind(kinds).unicode()) {
+    case 'C':
+        return QStringLiteral("单选题，请在备选答案中选择您认为正确的答案！");
+    case 'D':
+        return QStringLiteral("多选题，请在备选答案中选择您认为正确的答案！");
+    case 'E':
+        return QStringLiteral("判断题，请判断对错！");
+    default:
+        return QString();
+    }
+}
+
+QString ExamRightResult(int carType)
+{
+    return carType == 6 || carType == 7 ? kResultRightKm4 : kResultRight;
+}
+
+QColor ExamCellColour(const QString& hiddenCell)
+{
+    if (hiddenCell.contains(QStringLiteral("【1】")) || hiddenCell.contains(QStringLiteral("【2】")))
+        return QColor(0, 128, 0);
+    if (hiddenCell.contains(QStringLiteral("【0】")))
+        return QColor(255, 0, 0);
+    return QColor();
+}
+
+int ExamScore(const QStringList& cells)
+{
+    int sum = 0;
+    for (const QString& cell : cells) {
+        if (cell.isEmpty())
+            continue;
+        const int points = ParseQuestionCell(cell).result.toInt();
+        if (points == 1 || points == 2)
+            sum += points;
+    }
+    return sum;
+}
+
+QString ExamScoreMessage(int score)
+{
+    if (score >= kExamPassMark)
+        return QStringLiteral("恭喜您，本次考试得") + QString::number(score) + QStringLiteral("分，\n通过了！请再接再厉！");
+    return QStringLiteral("很遗憾，本次考试得") + QString::number(score) + QStringLiteral("分，\n祝您下次考试成功！");
+}
+
+QString ClockAfterTick(const QString& clock)
+{
+    const QTime t = QTime::fromString(QStringLiteral("00:") + clock, QStringLiteral("hh:mm:ss"));
+    if (!t.isValid() || t.msecsSinceStartOfDay() <= 1000)
+        return kExamTimeUp;
+    return t.addSecs(-1).toString(QStringLiteral("mm:ss"));
+}

@@ -1,0 +1,103 @@
+#include "ufrmMock0.h"
+
+#include "FormRegistry.h"
+#include "GlobalHelper.h"
+#include "WidgetHelper.h"
+#include "ufrmMock1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+// Items 1 to 5 are 科目一 banks, 6 and 7 科目四: the subject switch of the bank.
+int subjectSwitch(int index)
+{
+    return index < 5 ? 1 : 4;
+}
+} // namespace
+
+TfrmMock0::TfrmMock0(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMock0"));
+    setWindowTitle(QStringLiteral("全真模拟"));
+    setFixedSize(694, 452);
+    setFont(PixelFont(16));
+
+    auto* gbExplain = new QGroupBox(QStringLiteral("考试说明"), this);
+    gbExplain->setObjectName(QStringLiteral("gbExplain"));
+    gbExplain->setGeometry(10, 15, 674, 218);
+    lblExplain = new QLabel(gbExplain);
+    lblExplain->setObjectName(QStringLiteral("lblExplain"));
+    lblExplain->setTextFormat(Qt::PlainText);
+    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblExplain->setText(QStringList{QStringLiteral("100%完全仿真车管所考试系统界面。"),
+                                    QStringLiteral("100%完全仿真车管所考试比例抽题。"),
+                                    QStringLiteral("在练习中尽快适应考试环境，消除考试时的怯考心理。"),
+                                    QStringLiteral("组题方式：按公安部规定的比例关系随机抽取、组合。"),
+                                    QStringLiteral("合格标准：满分为  100 分，成绩达到  90 分的为合格。")}
+                            .join(QStringLiteral("\n\n")));
+    auto* explainLayout = new QVBoxLayout(gbExplain);
+    explainLayout->setContentsMargins(16, 8, 16, 4);
+    explainLayout->addWidget(lblExplain);
+
+    srdgrpCar = new TRadioGroup(QStringLiteral("选择题库"),
+                                {QStringLiteral("小车（C1、C2、C3）"), QStringLiteral("客车（A1、A3、B1）"),
+                                 QStringLiteral("货车（A2、B2）"), QStringLiteral("摩托车科目一专用试题"),
+                                 QStringLiteral("恢复驾驶资格"), QStringLiteral("安全文明驾驶常识（科目四）"),
+                                 QStringLiteral("摩托车科目四专用试题")},
+                                3, this);
+    srdgrpCar->setObjectName(QStringLiteral("srdgrpCar"));
+    srdgrpCar->setGeometry(10, 243, 674, 142);
+
+    btnAction = new QPushButton(QStringLiteral("开始考试"), this);
+    btnAction->setObjectName(QStringLiteral("btnAction"));
+    btnAction->setGeometry(285, 406, 130, 35);
+    btnAction->setIcon(QIcon(RenderSvg(QStringLiteral(":/marks/right.svg"), QSize(32, 32))));
+    btnAction->setAutoDefault(false);
+
+    connect(srdgrpCar, &TRadioGroup::changing, this, &TfrmMock0::srdgrpCarChanging);
+    connect(btnAction, &QPushButton::clicked, this, &TfrmMock0::btnActionClick);
+}
+
+int TfrmMock0::Open()
+{
+    return exec();
+}
+
+void TfrmMock0::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMock0::FormShow()
+{
+    CentreOnScreen(this);
+    srdgrpCar->setItemIndex(CarType - 1);
+}
+
+void TfrmMock0::srdgrpCarChanging(int index)
+{
+    // The picked bank is the program's bank at once, even if the chooser is then closed.
+    CarType = index + 1;
+    SelectQuestionBank(subjectSwitch(index));
+}
+
+void TfrmMock0::btnActionClick()
+{
+    const int index = srdgrpCar->itemIndex();
+    if (index < 0)
+        return;
+    CarType = index + 1;
+    SelectQuestionBank(subjectSwitch(index));
+    if (FormRegistry* forms = Forms(); forms && forms->frmMock1)
+        forms->frmMock1->show();
+    accept();
+}

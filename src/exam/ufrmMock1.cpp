@@ -1,0 +1,55 @@
+#include "ufrmMock1.h"
+
+#include "ExamHelper.h"
+#include "FormRegistry.h"
+#include "GlobalHelper.h"
+#include "WidgetHelper.h"
+#include "ufrmMock2.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmMock1::TfrmMock1(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmMock1"));
+    setWindowTitle(QStringLiteral("驾驶理论考试系统"));
+    setFixedSize(807, 611);
+
+    auto* imgStart = new QLabel(this);
+    imgStart->setObjectName(QStringLiteral("imgStart"));
+    imgStart->setGeometry(3, 1, 801, 609);
+    imgStart->setPixmap(RenderSvg(QStringLiteral(":/exam/start.svg"), QSize(801, 609)));
+
+    btnStart = new QPushButton(QStringLiteral("确定"), this);
+    btnStart->setObjectName(QStringLiteral("btnStart"));
+    btnStart->setFont(PixelFont(16, true));
+    btnStart->setGeometry(508, 365, 90, 35);
+    btnStart->setDefault(true);
+    connect(btnStart, &QPushButton::clicked, this, &TfrmMock1::btnStartClick);
+}
+
+void TfrmMock1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+}
+
+void TfrmMock1::btnStartClick()
+{
+    FormRegistry* forms = Forms();
+    if (!forms || !forms->frmMock2)
+        return;
+    TfrmMock2* exam = forms->frmMock2.get();
+    const QString caption = ExamWindowCaption(CarType);
+    if (!caption.isNull())
+        exam->setWindowTitle(caption);
+    exam->LoadExamPaper(ExamPaperQuery(QuestionBank.examView));
+    exam->show();
+    exam->raise();
+    exam->activateWindow();
+    close();
+}

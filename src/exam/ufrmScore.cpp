@@ -1,0 +1,56 @@
+#include "ufrmScore.h"
+
+#include "WidgetHelper.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmScore::TfrmScore(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmScore"));
+    setWindowTitle(QStringLiteral("考试结果"));
+    setFixedSize(458, 441);
+
+    imgBG = new QLabel(this);
+    imgBG->setObjectName(QStringLiteral("imgBG"));
+    imgBG->setGeometry(rect());
+    imgBG->setScaledContents(true);
+    imgBG->setPixmap(RenderSvg(QStringLiteral(":/exam/score.svg"), QSize(458, 441)));
+
+    lblMsg = MakeLabel(this, QStringLiteral("lblMsg"), QString(), 35);
+    lblMsg->setGeometry(11, 131, 436, 187);
+    lblMsg->setWordWrap(true);
+    lblMsg->setAlignment(Qt::AlignCenter);
+    lblMsg->setTextFormat(Qt::PlainText);
+    lblMsg->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    btnClose = new QPushButton(QStringLiteral("关闭"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setFont(PixelFont(16));
+    btnClose->setGeometry(182, 360, 100, 40);
+    btnClose->setDefault(true);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmScore::btnCloseClick);
+}
+
+void TfrmScore::ShowScore(const QString& message)
+{
+    lblMsg->setText(message);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmScore::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnScreen(this);
+}
+
+void TfrmScore::btnCloseClick()
+{
+    close();
+}
