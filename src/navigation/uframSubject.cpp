@@ -49,22 +49,22 @@ void TframSubject::tvFunctionClick()
     const QString node = tvFunction->topLevelItem(row)->text(0);
     TfrmMain& main = *forms->frmMain;
 
-    if (node == QLatin1String("顺序练习")) {
+    if (node == QStringLiteral("顺序练习")) {
         // The saved position of sequential practice is offered, as at start-up.
         main.ShowBankTitle();
         main.AppendPracticeCaption(QStringLiteral("［顺序练习］"));
         main.StartPractice(FunctionPracticeQuery(QuestionBank.listView, false, km4_));
-    } else if (node == QLatin1String("随机练习")) {
+    } else if (node == QStringLiteral("随机练习")) {
         main.ShowBankTitle();
         main.StartPractice(FunctionPracticeQuery(QuestionBank.listView, true, km4_));
         main.AppendPracticeCaption(QStringLiteral("［随机练习］"));
-    } else if (node == QLatin1String("章节练习")) {
+    } else if (node == QStringLiteral("章节练习")) {
         km4_ ? forms->frmKm4Chapter->Open() : forms->frmKm1Chapter->Open();
-    } else if (node == QLatin1String("专项练习")) {
+    } else if (node == QStringLiteral("专项练习")) {
         km4_ ? forms->frmKm4Special->Open() : forms->frmKm1Special->Open();
-    } else if (node == QLatin1String("错题练习")) {
+    } else if (node == QStringLiteral("错题练习")) {
         km4_ ? forms->frmKm4Wrong->Open() : forms->frmKm1Wrong->Open();
-    } else if (node == QLatin1String("全真模拟")) {
+    } else if (node == QStringLiteral("全真模拟")) {
         OpenMockExam();
     }
 }

@@ -5,6 +5,7 @@
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "NavigationHelper.h"
+#include "PracticeHelper.h"
 #include "SkinHelper.h"
 #include "TFrameBar.h"
 #include "TestBank.h"
@@ -55,7 +56,10 @@ class tst_Navigation : public QObject {
     {
         QStringList ids;
         for (int n = 1; n <= w->QuestionCount; ++n)
-            ids.append(w->HiddenCell(n).section(QLatin1Char('}'), 0, 0));
+        {
+            const QuestionCellParts p = ParseQuestionCell(w->HiddenCell(n));
+            ids.append(p.table + QLatin1Char('#') + p.id);
+        }
         return ids;
     }
 
@@ -130,7 +134,8 @@ private slots:
 
     void sequentialNodeOffersTheSavedPosition()
     {
-        start(QStringLiteral("[Roadwise]\nCurrentCar=6\nLastTestIDcar6=7\n"));
+        start(QStringLiteral("[Roadwise]\nCurrentCar=6\n"));
+        IniWriteInteger(kSection, QStringLiteral("LastTestIDcar6"), 7);
         DialogTestHook::Reset();
         DialogTestHook::Queue(true);
         clickNode(5, "tvFunction", QStringLiteral("顺序练习"));
