@@ -1,6 +1,5 @@
 #include "uframSubject.h"
 
-#include "DialogHelper.h"
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "NavigationHelper.h"
@@ -11,17 +10,10 @@
 #include "ufrmKm4Special.h"
 #include "ufrmKm1Wrong.h"
 #include "ufrmKm4Wrong.h"
+#include "ufrmMock0.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-// The mock exam's windows arrive with the exam; until then the node says so.
-void OpenMockExam()
-{
-    ShowMessage(QStringLiteral("该功能尚未开放。"));
-}
-} // namespace
 
 TframSubject::TframSubject(const QString& frameClass, bool km4, QWidget* parent) : TframGuide(frameClass, parent), km4_(km4)
 {
@@ -65,6 +57,6 @@ void TframSubject::tvFunctionClick()
     } else if (node == QStringLiteral("错题练习")) {
         km4_ ? forms->frmKm4Wrong->Open() : forms->frmKm1Wrong->Open();
     } else if (node == QStringLiteral("全真模拟")) {
-        OpenMockExam();
+        forms->frmMock0->Open();
     }
 }

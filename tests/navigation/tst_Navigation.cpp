@@ -11,11 +11,14 @@
 #include "TestBank.h"
 #include "TestMain.h"
 #include "ufrmMain.h"
+#include "ufrmMock0.h"
 #include "ufrmShowGuide.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -167,6 +170,12 @@ private slots:
     {
         start();
         const QString before = caption();
+        // The chooser opens modally on the 科目四 bank; close it as soon as it is up.
+        QTimer::singleShot(0, this, [this] {
+            QVERIFY(forms->frmMock0->isVisible());
+            QVERIFY(forms->frmMock0->findChild<QRadioButton*>(QStringLiteral("item6"))->isChecked());
+            forms->frmMock0->reject();
+        });
         clickNode(5, "tvFunction", QStringLiteral("全真模拟"));
         QCOMPARE(CarType, 6);
         QCOMPARE(caption(), before); // the practice on screen stays
