@@ -51,7 +51,9 @@ void TFrameBar::openPage(int index)
     if (page.frame) {
         page.frame->setParent(this);
         // The frame sits right under its title.
-        layout_->insertWidget(layout_->indexOf(page.button) + 1, page.frame);
+        // The open frame takes the room the titles leave; its trees scroll when it is short.
+        layout_->insertWidget(layout_->indexOf(page.button) + 1, page.frame, 1);
+        layout_->setStretch(layout_->count() - 1, 0);
         page.frame->show();
     }
     page.button->setChecked(true);
@@ -73,6 +75,7 @@ void TFrameBar::closePage()
         page.frame = nullptr;
     }
     active_ = -1;
+    layout_->setStretch(layout_->count() - 1, 1);
     emit pageChanged(active_);
 }
 

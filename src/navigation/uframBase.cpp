@@ -34,9 +34,10 @@ QTreeWidget* TframBase::addTree(const QString& name, const QStringList& captions
         if (!icons.isEmpty())
             item->setIcon(0, QIcon(icons.value(i, icons.last())));
     }
-    // The frame keeps the height of its nodes: the bar does not stretch it.
-    tree->setFixedHeight(captions.size() * 30 + 6);
-    layout_->addWidget(tree);
+    // As tall as its nodes when there is room; shorter, with a scroll bar, when there is not.
+    tree->setMaximumHeight(static_cast<int>(captions.size()) * 30 + 6);
+    tree->setMinimumHeight(std::min(static_cast<int>(captions.size()) * 30 + 6, 96));
+    layout_->addWidget(tree, static_cast<int>(captions.size()));
     return tree;
 }
 
