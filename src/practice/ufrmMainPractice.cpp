@@ -335,6 +335,9 @@ QString TfrmMain::HiddenCell(int number) const
 
 void TfrmMain::StartPractice(const QString& sql)
 {
+    // Taking right answers off the wrong list belongs to one wrong-question practice; the
+    // wrong-question dialog switches it on again after starting its list when asked to.
+    AutoSetIsWrongFalse = false;
     QString query = sql;
     if (query.trimmed().isEmpty()) {
         query = DefaultPracticeQuery(QuestionBank.listView);

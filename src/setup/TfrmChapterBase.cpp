@@ -1,5 +1,6 @@
 #include "TfrmChapterBase.h"
 
+#include "DialogHelper.h"
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "NavigationHelper.h"
@@ -64,6 +65,12 @@ void TfrmChapterBase::Start(bool random)
     for (int i = 0; i < boxes_.size(); ++i)
         if (boxes_[i]->isChecked())
             chapters.append(i + 1);
+    // An empty list would leave the previous question on screen, still answerable and
+    // booked, while the grid shows none: ask for a chapter instead.
+    if (chapters.isEmpty()) {
+        ShowMessage(QStringLiteral("请至少选择一个章节。"));
+        return;
+    }
     TfrmMain& main = *Forms()->frmMain;
     main.ShowBankTitle();
     main.StartPractice(ChapterPracticeQuery(QuestionBank.listView, chapters, random));

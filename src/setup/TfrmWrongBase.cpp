@@ -56,8 +56,7 @@ void TfrmWrongBase::Start(bool random)
     main.ShowBankTitle();
     main.StartPractice(WrongPracticeQuery(QuestionBank.listView, random));
     main.AppendPracticeCaption(random ? QStringLiteral("［错题练习 - 随机练习］") : QStringLiteral("［错题练习 - 顺序练习］"));
-    if (cbAutoSetIsWrongFalse->isChecked())
-        main.AutoSetIsWrongFalse = true;
+    main.AutoSetIsWrongFalse = cbAutoSetIsWrongFalse->isChecked();
     accept();
 }
 

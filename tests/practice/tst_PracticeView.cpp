@@ -259,6 +259,12 @@ private slots:
         QCOMPARE(given->text(), QStringLiteral("ACD"));
         button("sbtnSelectedOK")->click();
         QCOMPARE(w->HiddenCell(20), QStringLiteral("20{20}[ACD]【1】《tb_km4_chapter1》"));
+
+        // "选好了" with nothing chosen judges the empty answer, wrongly.
+        go(19);
+        button("sbtnSelectedOK")->click();
+        QCOMPARE(w->HiddenCell(19), QStringLiteral("19{19}[]【0】《tb_km4_chapter1》"));
+        QCOMPARE(bookkeeping(QStringLiteral("tb_km4_chapter1"), 19), QStringLiteral("1/1"));
     }
 
     void rightAnswersLeaveTheWrongListWhenAsked()

@@ -119,12 +119,14 @@ private slots:
         QCOMPARE(w->HiddenCell(75), QStringLiteral("75{75}[]【-1】《tb_km1_chapter1》"));
         QCOMPARE(w->HiddenCell(76), QStringLiteral("76{1}[]【-1】《tb_km1_chapter3》"));
 
-        // Nothing ticked: an empty list, no warning.
+        // Nothing ticked: the dialog asks for a chapter and the practice on screen stays.
         open(dlg);
         dlg->findChild<QPushButton*>(QStringLiteral("sbtnRandom"))->click();
-        QCOMPARE(w->QuestionCount, 0);
-        QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［章节练习 - 随机练习］"));
-        QVERIFY(DialogTestHook::Shown().isEmpty());
+        QCOMPARE(DialogTestHook::Shown(), QStringList{QStringLiteral("message: 请至少选择一个章节。")});
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(w->QuestionCount, 105);
+        QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［章节练习 - 顺序练习］"));
+        dlg->close();
     }
 
     void km4ChapterForTheMotorcycleBank()
@@ -164,6 +166,13 @@ private slots:
         QCOMPARE(w->QuestionCount, b + c - both);
         QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［专项练习 - 顺序练习］"));
 
+        // The letter filtered on is the first character of the box's caption.
+        open(dlg);
+        box(dlg, "cbSpecialE")->setText(QStringLiteral("D.改过的标题"));
+        box(dlg, "cbSpecialE")->setChecked(true);
+        dlg->findChild<QPushButton*>(QStringLiteral("sbtnOrder"))->click();
+        QCOMPARE(w->QuestionCount, count(QStringLiteral("select count(*) as n from vb_km1_1xiaoche where SpecialID like '%D%'")));
+
         // Nothing ticked: the whole bank.
         open(dlg);
         QVERIFY(!box(dlg, "cbSpecialB")->isChecked());
@@ -201,6 +210,17 @@ private slots:
         QCOMPARE(w->QuestionCount, 2);
         QCOMPARE(w->HiddenCell(1), QStringLiteral("1{14}[]【-1】《tb_km1_chapter3》")); // five wrong answers first
         QCOMPARE(w->CurrentNo, 1);
+        QVERIFY(w->AutoSetIsWrongFalse);
+        // Any other practice switches it off; a wrong-question start follows the box again.
+        w->StartPractice(QString());
+        QVERIFY(!w->AutoSetIsWrongFalse);
+        open(dlg);
+        box(dlg, "cbAutoSetIsWrongFalse")->setChecked(false);
+        dlg->findChild<QPushButton*>(QStringLiteral("sbtnRandom"))->click();
+        QVERIFY(!w->AutoSetIsWrongFalse);
+        open(dlg);
+        box(dlg, "cbAutoSetIsWrongFalse")->setChecked(true);
+        dlg->findChild<QPushButton*>(QStringLiteral("sbtnOrder"))->click();
         QVERIFY(w->AutoSetIsWrongFalse);
         // A right answer takes it off the list; the count at the next opening is one lower.
         const QString right = OpenQuery(QStringLiteral("select Answer from tb_km1_chapter3 where id = 14"))->FieldValue(QStringLiteral("Answer"));
