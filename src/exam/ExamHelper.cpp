@@ -5,6 +5,14 @@
 
 #include <QTime>
 
+QStringList ExamExplanationLines()
+{
+    return {QStringLiteral("100%完全仿真车管所考试系统界面。"), QStringLiteral("100%完全仿真车管所考试比例抽题。"),
+            QStringLiteral("在练习中尽快适应考试环境，消除考试时的怯考心理。"),
+            QStringLiteral("组题方式：按公安部规定的比例关系随机抽取、组合。"),
+            QStringLiteral("合格标准：满分为  100 分，成绩达到  90 分的为合格。")};
+}
+
 QString ExamWindowCaption(int carType)
 {
     static const char16_t* const banks[] = {u"小车（科目一）", u"客车（科目一）", u"货车（科目一）", u"摩托车（科目一）",

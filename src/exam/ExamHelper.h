@@ -14,6 +14,9 @@ inline const QString kExamTimeUp = QStringLiteral("00:00");
 // A sum of this many points passes.
 inline constexpr int kExamPassMark = 90;
 
+// What the bank chooser says about the exam, line by line.
+QStringList ExamExplanationLines();
+
 // The exam window's caption for a bank; a null text for any number outside 1 to 7, which
 // leaves the caption as it is.
 QString ExamWindowCaption(int carType);

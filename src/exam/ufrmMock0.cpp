@@ -1,5 +1,6 @@
 #include "ufrmMock0.h"
 
+#include "ExamHelper.h"
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "WidgetHelper.h"
@@ -34,14 +35,15 @@ TfrmMock0::TfrmMock0(QWidget* parent)
     gbExplain->setGeometry(10, 15, 674, 218);
     lblExplain = new QLabel(gbExplain);
     lblExplain->setObjectName(QStringLiteral("lblExplain"));
-    lblExplain->setTextFormat(Qt::PlainText);
     lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblExplain->setText(QStringList{QStringLiteral("100%完全仿真车管所考试系统界面。"),
-                                    QStringLiteral("100%完全仿真车管所考试比例抽题。"),
-                                    QStringLiteral("在练习中尽快适应考试环境，消除考试时的怯考心理。"),
-                                    QStringLiteral("组题方式：按公安部规定的比例关系随机抽取、组合。"),
-                                    QStringLiteral("合格标准：满分为  100 分，成绩达到  90 分的为合格。")}
-                            .join(QStringLiteral("\n\n")));
+    // Five lines with a gap between each; a whole empty line of this face would not fit
+    // the box, so the gap is a paragraph margin.
+    QString html;
+    for (const QString& line : ExamExplanationLines())
+        html += QStringLiteral("<p style=\"margin-top:0; margin-bottom:11px; white-space:pre;\">") + line.toHtmlEscaped()
+            + QStringLiteral("</p>");
+    lblExplain->setTextFormat(Qt::RichText);
+    lblExplain->setText(html);
     auto* explainLayout = new QVBoxLayout(gbExplain);
     explainLayout->setContentsMargins(16, 8, 16, 4);
     explainLayout->addWidget(lblExplain);

@@ -172,7 +172,9 @@ TfrmMock2::TfrmMock2(QWidget* parent)
     sgHide->setSelectionModel(sgShow->selectionModel());
     // Clicks choose a question; the keys belong to the answer buttons.
     sgShow->setFocusPolicy(Qt::NoFocus);
-    sgShow->setFont(PixelFont(12, true));
+    // Three digits fit a cell 23 wide.
+    sgShow->setFont(PixelFont(11, true));
+    sgShow->setTextElideMode(Qt::ElideNone);
     sgShow->setItemDelegate(new AnswerCellDelegate(&ExamCellColour, sgShow));
     sgShow->setStyleSheet(QStringLiteral("QTableView { background: rgb(192,192,192); color: black; gridline-color: #808080;"
                                          " selection-background-color: rgb(10,36,106); selection-color: white; }"));

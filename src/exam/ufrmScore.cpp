@@ -2,6 +2,7 @@
 
 #include "WidgetHelper.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -37,6 +38,18 @@ TfrmScore::TfrmScore(QWidget* parent)
 
 void TfrmScore::ShowScore(const QString& message)
 {
+    // Each line of the message stays whole: a score of 100 in this face is a little wider
+    // than the label at the design size, so the face shrinks until the longest line fits.
+    int pixels = 35;
+    for (; pixels > 12; --pixels) {
+        const QFontMetrics metrics(PixelFont(pixels));
+        bool fits = true;
+        for (const QString& line : message.split(QLatin1Char('\n')))
+            fits = fits && metrics.horizontalAdvance(line) <= lblMsg->width() - 4;
+        if (fits)
+            break;
+    }
+    lblMsg->setFont(PixelFont(pixels));
     lblMsg->setText(message);
     show();
     raise();

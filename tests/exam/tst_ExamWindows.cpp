@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -168,10 +169,10 @@ private slots:
         auto* group = chooser->findChild<TRadioGroup*>(QStringLiteral("srdgrpCar"));
         QVERIFY(group);
         QCOMPARE(group->count(), 7);
-        QCOMPARE(child<QLabel>(chooser, "lblExplain")->text(),
-                 QStringLiteral("100%完全仿真车管所考试系统界面。\n\n100%完全仿真车管所考试比例抽题。\n\n"
-                                "在练习中尽快适应考试环境，消除考试时的怯考心理。\n\n"
-                                "组题方式：按公安部规定的比例关系随机抽取、组合。\n\n"
+        QCOMPARE(QTextDocumentFragment::fromHtml(child<QLabel>(chooser, "lblExplain")->text()).toPlainText(),
+                 QStringLiteral("100%完全仿真车管所考试系统界面。\n100%完全仿真车管所考试比例抽题。\n"
+                                "在练习中尽快适应考试环境，消除考试时的怯考心理。\n"
+                                "组题方式：按公安部规定的比例关系随机抽取、组合。\n"
                                 "合格标准：满分为  100 分，成绩达到  90 分的为合格。"));
 
         // From the 科目一 page: the chooser opens on that bank.
