@@ -36,7 +36,8 @@ public:
     // Builds the practice list from a query of id and TableName (empty: the whole
     // current bank in order, sequential practice), then shows the first or the resumed question.
     void StartPractice(const QString& sql);
-    void SelectPracticeQuestion(int number);
+    // Selects question n's cell; true when that changed the selection (and so showed it).
+    bool SelectPracticeQuestion(int number);
     void ReadPracticeCell(int column, int row);
     void StepPracticeQuestion(bool forward);
     void SavePracticeProgress();

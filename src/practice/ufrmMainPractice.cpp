@@ -347,8 +347,12 @@ void TfrmMain::StartPractice(const QString& sql)
 
     QStringList cells;
     cells.reserve(rows->Count());
-    for (int n = 1; !rows->Eof(); rows->Next(), ++n)
-        cells.append(MakeQuestionCell(n, rows->FieldValue(QStringLiteral("id")), rows->FieldValue(QStringLiteral("TableName"))));
+    if (!rows->Eof()) {
+        const int id = rows->FieldIndex(QStringLiteral("id"));
+        const int table = rows->FieldIndex(QStringLiteral("TableName"));
+        for (int n = 1; !rows->Eof(); rows->Next(), ++n)
+            cells.append(MakeQuestionCell(n, rows->FieldText(id), rows->FieldText(table)));
+    }
     sheet_->reset(cells);
     QuestionCount = sheet_->count();
     CurrentCell.clear();
@@ -363,19 +367,23 @@ void TfrmMain::StartPractice(const QString& sql)
         else
             IniWriteString(kSection, LastTestKey(CarType), QStringLiteral("0"));
     }
-    SelectPracticeQuestion(start);
-    const QModelIndex current = sgHide->currentIndex();
-    ReadPracticeCell(current.column(), current.row());
-    ShowPracticeQuestion();
+    // Selecting a new cell reads and shows it; the same cell again is read and shown here.
+    if (!SelectPracticeQuestion(start)) {
+        const QModelIndex current = sgHide->currentIndex();
+        ReadPracticeCell(current.column(), current.row());
+        ShowPracticeQuestion();
+    }
 }
 
-void TfrmMain::SelectPracticeQuestion(int number)
+bool TfrmMain::SelectPracticeQuestion(int number)
 {
     const QModelIndex at = sheet_->index(CellRow(number), CellColumn(number));
     if (!at.isValid())
-        return;
+        return false;
+    const bool changed = sgShow->selectionModel()->currentIndex() != at;
     sgShow->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
     sgShow->scrollTo(at);
+    return changed;
 }
 
 void TfrmMain::sgHideSelectCell(int column, int row)
@@ -399,14 +407,12 @@ void TfrmMain::ReadPracticeCell(int column, int row)
 
 void TfrmMain::StepPracticeQuestion(bool forward)
 {
-    if (CurrentCell.trimmed().isEmpty()) {
-        SelectPracticeQuestion(1);
-    } else if (forward) {
-        SelectPracticeQuestion(CurrentNo >= QuestionCount ? 1 : CurrentNo + 1);
-    } else {
-        SelectPracticeQuestion(std::max(1, CurrentNo - 1));
-    }
-    ShowPracticeQuestion();
+    int number = 1;
+    if (!CurrentCell.trimmed().isEmpty())
+        number = forward ? (CurrentNo >= QuestionCount ? 1 : CurrentNo + 1) : std::max(1, CurrentNo - 1);
+    // A new cell is shown by its selection; staying on the same one shows it again here.
+    if (!SelectPracticeQuestion(number))
+        ShowPracticeQuestion();
 }
 
 void TfrmMain::SavePracticeProgress()
@@ -444,7 +450,6 @@ void TfrmMain::btnPreClick()
 
 void TfrmMain::ShowPracticeQuestion()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (CurrentCell.trimmed().isEmpty())
         return;
     const SqlResultPtr q = OpenQuery(QuestionDisplayQuery(CurrentTable, CurrentId, QuestionBank.picTable, QuestionBank.chapterView));

@@ -93,6 +93,9 @@ QStringList SchemaStatements(const BankSources& s)
                                   "PicName TEXT NOT NULL DEFAULT '', isWrong INTEGER NOT NULL DEFAULT 0, "
                                   "WrongTimes INTEGER NOT NULL DEFAULT 0, TableName TEXT NOT NULL DEFAULT '')")
                        .arg(t.name));
+    // The chapter views count a bank's questions per chapter whenever a question is shown.
+    for (const auto& t : QuestionTables())
+        sql.append(QStringLiteral("CREATE INDEX ix_%1_ChapterID ON %1 (ChapterID)").arg(t.name));
     for (const QString& p : PictureTables()) {
         sql.append(QStringLiteral("CREATE TABLE %1 (PicName TEXT NOT NULL, Pic BLOB)").arg(p));
         sql.append(QStringLiteral("CREATE INDEX ix_%1_PicName ON %1 (PicName)").arg(p));
@@ -117,12 +120,30 @@ QStringList SchemaStatements(const BankSources& s)
                                   : QStringLiteral("SELECT * FROM %1").arg(src.table));
         sql.append(QStringLiteral("CREATE VIEW %1 AS\n").arg(b.listView) + arms.join(QStringLiteral("\nUNION ALL\n")));
 
-        std::vector<std::pair<QString, QString>> chapters;
+        // Each question shown joins its chapter row, so the counts must stay cheap. They are
+        // counted per source table through its ChapterID index, in the form that touches no
+        // rows when the table holds only its own chapter (as the validator demands): a table
+        // of this chapter as all its rows less those of other chapters, any other table by
+        // its rows of this chapter. Either form is exact whatever the rows hold.
         QStringList chapterArms;
-        for (const auto& c : b.chapters)
-            chapterArms.append(QStringLiteral("SELECT %1 AS id, %2 AS Title, (SELECT count(*) FROM %3 WHERE ChapterID = %1) AS Total")
+        for (const auto& c : b.chapters) {
+            QStringList counts;
+            for (const auto& src : b.sources) {
+                const QuestionTableInfo* info = FindQuestionTable(src.table);
+                if (src.noPic)
+                    counts.append(QStringLiteral("(SELECT count(*) FROM %1 WHERE ChapterID = %2 AND PicName = '')").arg(src.table).arg(c.id));
+                else if (info && info->chapterId == c.id)
+                    counts.append(QStringLiteral("((SELECT count(*) FROM %1) - (SELECT count(*) FROM %1 WHERE ChapterID < %2)"
+                                                 " - (SELECT count(*) FROM %1 WHERE ChapterID > %2))")
+                                      .arg(src.table)
+                                      .arg(c.id));
+                else
+                    counts.append(QStringLiteral("(SELECT count(*) FROM %1 WHERE ChapterID = %2)").arg(src.table).arg(c.id));
+            }
+            chapterArms.append(QStringLiteral("SELECT %1 AS id, %2 AS Title, %3 AS Total")
                                    .arg(c.id)
-                                   .arg(quoted(c.title), b.listView));
+                                   .arg(quoted(c.title), counts.join(QStringLiteral(" + "))));
+        }
         sql.append(QStringLiteral("CREATE VIEW %1_chapter AS\n").arg(b.listView) + chapterArms.join(QStringLiteral("\nUNION ALL\n"))
                    + (chapterArms.size() > 1 ? QStringLiteral("\nORDER BY id") : QString()));
 
