@@ -108,9 +108,14 @@ void TPictureBox::mousePressEvent(QMouseEvent* e)
 void TPictureBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
+    if (!movable_) {
+        // A box that cannot be moved or resized offers neither pointer.
+        unsetCursor();
+        return;
+    }
     const Qt::CursorShape shape = CursorFor(pos, size());
     setCursor(shape);
-    if (!held_ || !movable_)
+    if (!held_)
         return;
     dragged_ = dragged_ || (pos - pressedAt_).manhattanLength() > 2;
     // Once the learner has placed the box, the window's layout leaves it where it is.
