@@ -18,6 +18,10 @@ TfrmShowGuide::TfrmShowGuide(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(884, 662);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    // The reader is a page of paper in every skin: black title over white, as printed.
+    setObjectName(QStringLiteral("frmShowGuide"));
+    setStyleSheet(QStringLiteral("#frmShowGuide { background: white; }"));
+    setAttribute(Qt::WA_StyledBackground, true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     lblTitle = new QLabel(this);
