@@ -1,4 +1,6 @@
 #pragma once
+#include "PracticeHelper.h"
+
 #include <QMainWindow>
 
 class QCheckBox;
@@ -20,7 +22,7 @@ class QToolButton;
 
 // The main window: the side bar on the left, the practice view in gbQuestion.
 // The shell lives in core/ufrmMain.cpp, the practice view in practice/ufrmMainPractice.cpp.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public CurrentQuestionState {
     Q_OBJECT
 public:
     explicit TfrmMain(QWidget* parent = nullptr);
@@ -52,17 +54,6 @@ public:
 
     // Right answers take questions off the wrong list while this is on.
     bool AutoSetIsWrongFalse = false;
-
-    // Practice state.
-    int QuestionCount = 0;
-    int CurrentNo = 0;
-    QString CurrentCell;
-    QString CurrentId;
-    QString GivenAnswer;
-    QString GivenResult;
-    QString CurrentTable;
-    QString QuestionKinds;
-    QString CorrectAnswer;
 
     // The hidden QuestionCell text of question n (empty past the end).
     QString HiddenCell(int number) const;

@@ -366,15 +366,7 @@ void TfrmMock2::sgHideSelectCell(int column, int row)
 
 void TfrmMock2::ReadExamCell(int column, int row)
 {
-    CurrentCell = sheet_->hiddenText(row, column);
-    if (CurrentCell.isEmpty())
-        return;
-    const QuestionCellParts p = ParseQuestionCell(CurrentCell);
-    CurrentNo = p.number;
-    CurrentId = p.id;
-    GivenAnswer = p.answer;
-    GivenResult = p.result;
-    CurrentTable = p.table;
+    ReadCell(sheet_->hiddenText(row, column));
 }
 
 void TfrmMock2::StepExamQuestion(bool forward)

@@ -1,4 +1,6 @@
 #pragma once
+#include "PracticeHelper.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -14,7 +16,7 @@ class TPictureBox;
 // time with its picture, and a ten-column answer sheet that turns green or red as the
 // questions are answered. Every answer is judged at once; a wrong one is booked in the
 // question's own table. Handing in scores the sheet and locks the paper for review.
-class TfrmMock2 : public QWidget {
+class TfrmMock2 : public QWidget, public CurrentQuestionState {
     Q_OBJECT
 public:
     explicit TfrmMock2(QWidget* parent = nullptr);
@@ -36,16 +38,6 @@ public:
     QString HiddenCell(int number) const;
     bool HandedIn() const { return handedIn_; }
 
-    // Exam state, apart from the practice view's.
-    int QuestionCount = 0;
-    int CurrentNo = 0;
-    QString CurrentCell;
-    QString CurrentId;
-    QString GivenAnswer;
-    QString GivenResult;
-    QString CurrentTable;
-    QString QuestionKinds;
-    QString CorrectAnswer;
 
 public slots:
     void btnAClick();

@@ -56,6 +56,19 @@ QString UpdateQuestionCell(const QString& cell, const QString& oldAnswer, const 
     return out;
 }
 
+void CurrentQuestionState::ReadCell(const QString& cell)
+{
+    CurrentCell = cell;
+    if (cell.isEmpty())
+        return;
+    const QuestionCellParts p = ParseQuestionCell(cell);
+    CurrentNo = p.number;
+    CurrentId = p.id;
+    GivenAnswer = p.answer;
+    GivenResult = p.result;
+    CurrentTable = p.table;
+}
+
 int CellRow(int number, int columns)
 {
     return (number - 1) / columns;

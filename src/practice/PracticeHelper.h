@@ -28,6 +28,22 @@ QuestionCellParts ParseQuestionCell(const QString& cell);
 QString UpdateQuestionCell(const QString& cell, const QString& oldAnswer, const QString& newAnswer,
                            const QString& oldResult, const QString& newResult);
 
+// The question whose answer-grid cell was read last, as the practice view and the exam
+// keep it. Reading an empty cell empties CurrentCell and leaves the rest as it was.
+struct CurrentQuestionState {
+    int QuestionCount = 0;
+    int CurrentNo = 0;
+    QString CurrentCell;
+    QString CurrentId;
+    QString GivenAnswer;
+    QString GivenResult;
+    QString CurrentTable;
+    QString QuestionKinds;
+    QString CorrectAnswer;
+
+    void ReadCell(const QString& cell);
+};
+
 // ---- The answer grid: question n sits in row (n-1)/columns, column (n-1)%columns.
 inline constexpr int kPracticeColumns = 20;
 int CellRow(int number, int columns = kPracticeColumns);

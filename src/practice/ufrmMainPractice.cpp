@@ -394,15 +394,7 @@ void TfrmMain::sgHideSelectCell(int column, int row)
 
 void TfrmMain::ReadPracticeCell(int column, int row)
 {
-    CurrentCell = sheet_->hiddenText(row, column);
-    if (CurrentCell.isEmpty())
-        return;
-    const QuestionCellParts p = ParseQuestionCell(CurrentCell);
-    CurrentNo = p.number;
-    CurrentId = p.id;
-    GivenAnswer = p.answer;
-    GivenResult = p.result;
-    CurrentTable = p.table;
+    ReadCell(sheet_->hiddenText(row, column));
 }
 
 void TfrmMain::StepPracticeQuestion(bool forward)
