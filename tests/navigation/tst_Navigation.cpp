@@ -32,14 +32,8 @@ class tst_Navigation : public QObject {
 
     void start(const QString& config = QString())
     {
-        forms.reset();
-        bank = std::make_unique<TestBank>();
-        if (!config.isEmpty())
-            bank->writeConfig(config);
-        DialogTestHook::Reset();
-        forms = std::make_unique<FormRegistry>();
+        StartTestProgram(bank, forms, config);
         w = forms->frmMain.get();
-        w->show();
     }
     TFrameBar* bar() const { return w->findChild<TFrameBar*>(QStringLiteral("sFrameBar1")); }
     // Opens a page and clicks the node with that caption in the named tree of its frame.

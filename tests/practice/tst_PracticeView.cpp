@@ -53,15 +53,9 @@ class tst_PracticeView : public QObject {
     // A fresh program folder with the given settings, and the main window shown.
     void start(const QString& config = QString())
     {
-        forms.reset();
-        bank = std::make_unique<TestBank>();
-        if (!config.isEmpty())
-            bank->writeConfig(config);
-        DialogTestHook::Reset();
-        forms = std::make_unique<FormRegistry>();
+        StartTestProgram(bank, forms, config);
         w = forms->frmMain.get();
         w->resize(1100, 760);
-        w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     void go(int number)
@@ -133,15 +127,8 @@ private slots:
         QFETCH(QVariant, answer);
         QFETCH(int, startNo);
         QFETCH(QString, savedAfter);
-        forms.reset();
-        bank = std::make_unique<TestBank>();
-        bank->writeConfig(config);
-        DialogTestHook::Reset();
-        if (answer.isValid())
-            DialogTestHook::Queue(answer);
-        forms = std::make_unique<FormRegistry>();
+        StartTestProgram(bank, forms, config, answer.isValid() ? QVariantList{answer} : QVariantList{});
         w = forms->frmMain.get();
-        w->show();
         if (answer.isValid())
             QCOMPARE(DialogTestHook::Shown(),
                      QStringList{QStringLiteral("yesno: 当前题库：小车类（科目一）\n上次进度：顺序练习到第 45 题，是否继续上次的学习？")});

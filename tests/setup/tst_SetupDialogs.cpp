@@ -38,13 +38,8 @@ class tst_SetupDialogs : public QObject {
 
     void start(int car)
     {
-        forms.reset();
-        bank = std::make_unique<TestBank>();
-        bank->writeConfig(QStringLiteral("[Roadwise]\nCurrentCar=%1\n").arg(car));
-        DialogTestHook::Reset();
-        forms = std::make_unique<FormRegistry>();
+        StartTestProgram(bank, forms, QStringLiteral("[Roadwise]\nCurrentCar=%1\n").arg(car));
         w = forms->frmMain.get();
-        w->show();
     }
     // Opens a dialog the way the function tree does, without blocking the test.
     static void open(TfrmSetupBase* dialog)

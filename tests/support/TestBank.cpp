@@ -2,7 +2,10 @@
 
 #include "BankBuilder.h"
 #include "BankSources.h"
+#include "DialogHelper.h"
 #include "DrvHelper.h"
+#include "FormRegistry.h"
+#include "ufrmMain.h"
 #include "SqliteHelper.h"
 
 #include <QDir>
@@ -78,4 +81,18 @@ QString TestBank::readConfig() const
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegistry>& forms, const QString& config,
+                      const QVariantList& dialogAnswers)
+{
+    forms.reset();
+    bank = std::make_unique<TestBank>();
+    if (!config.isEmpty())
+        bank->writeConfig(config);
+    DialogTestHook::Reset();
+    for (const QVariant& answer : dialogAnswers)
+        DialogTestHook::Queue(answer);
+    forms = std::make_unique<FormRegistry>();
+    forms->frmMain->show();
 }

@@ -2,7 +2,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QVariantList>
+
 #include <memory>
+
+struct FormRegistry;
 
 // A fresh program folder in a temporary directory: Data/Data.dll built by the bank
 // builder from the fixture sources (tests/data/bank), and Data/Config.ini when asked
@@ -27,3 +31,9 @@ private:
     QTemporaryDir tmp_;
     bool ok_ = false;
 };
+
+// Closes the program the test ran before, makes a fresh program folder with the given
+// settings file text, queues the answers its start-up dialogs get, creates every window
+// and shows the main window.
+void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegistry>& forms, const QString& config = QString(),
+                      const QVariantList& dialogAnswers = {});
