@@ -441,10 +441,7 @@ void TfrmMock2::ShowExamQuestion()
 
 void TfrmMock2::imgTestClick()
 {
-    if (!imgTest->hasPicture())
-        return;
-    if (FormRegistry* forms = Forms(); forms && forms->frmBigPic)
-        forms->frmBigPic->ShowPicture(imgTest->currentPixmap(), 0, 40);
+    OpenFullPicture(*imgTest, 0, 40);
 }
 
 // ---------------------------------------------------------------- answering

@@ -1,5 +1,8 @@
 #include "ufrmBigPic.h"
 
+#include "FormRegistry.h"
+#include "TPictureBox.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -56,4 +59,12 @@ void TfrmBigPic::mouseReleaseEvent(QMouseEvent* event)
 void TfrmBigPic::imgTestClick()
 {
     close();
+}
+
+void OpenFullPicture(const TPictureBox& box, int extraWidth, int extraHeight)
+{
+    if (!box.hasPicture())
+        return;
+    if (FormRegistry* forms = Forms(); forms && forms->frmBigPic)
+        forms->frmBigPic->ShowPicture(box.currentPixmap(), extraWidth, extraHeight);
 }

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QLabel;
+class TPictureBox;
 
 // The picture at its own size in a window of its own; a click closes it.
 class TfrmBigPic : public QWidget {
@@ -24,3 +25,7 @@ private:
     void FormShow();
     QLabel* imgTest = nullptr;
 };
+
+// Opens the picture a picture box shows in the program's full-size window, extraWidth
+// wider and extraHeight higher than the picture; a box with no picture opens nothing.
+void OpenFullPicture(const TPictureBox& box, int extraWidth, int extraHeight);

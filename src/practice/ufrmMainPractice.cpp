@@ -506,10 +506,7 @@ void TfrmMain::setAnswerShown(bool answer, bool analysis)
 
 void TfrmMain::imgTestClick()
 {
-    if (!imgTest->hasPicture())
-        return;
-    if (FormRegistry* forms = Forms(); forms && forms->frmBigPic)
-        forms->frmBigPic->ShowPicture(imgTest->currentPixmap(), 0, 30);
+    OpenFullPicture(*imgTest, 0, 30);
 }
 
 // ---------------------------------------------------------------- answering
