@@ -154,22 +154,12 @@ TfrmMock2::TfrmMock2(QWidget* parent)
     sgShow->setObjectName(QStringLiteral("sgShow"));
     sgHide = new QTableView(gbSheet);
     sgHide->setObjectName(QStringLiteral("sgHide"));
-    sgHide->hide();
+    SetupAnswerGrids(sgShow, sgHide, sheet_, 29, 23);
     for (QTableView* grid : {sgShow, sgHide}) {
-        grid->setModel(sheet_);
-        grid->horizontalHeader()->hide();
-        grid->verticalHeader()->hide();
-        grid->horizontalHeader()->setMinimumSectionSize(1);
-        grid->verticalHeader()->setMinimumSectionSize(1);
-        grid->horizontalHeader()->setDefaultSectionSize(23);
-        grid->verticalHeader()->setDefaultSectionSize(29);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setGeometry(9, 24, 23 * kExamColumns + 2, 29 * 10 + 2);
     }
-    sgHide->setSelectionModel(sgShow->selectionModel());
     // Clicks choose a question; the keys belong to the answer buttons.
     sgShow->setFocusPolicy(Qt::NoFocus);
     // Three digits fit a cell 23 wide.

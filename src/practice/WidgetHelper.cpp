@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -71,6 +73,24 @@ void AnswerCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(option.font);
     painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
     painter->restore();
+}
+
+void SetupAnswerGrids(QTableView* shown, QTableView* hidden, QAbstractItemModel* model, int rowHeight, int columnWidth)
+{
+    for (QTableView* grid : {shown, hidden}) {
+        grid->setModel(model);
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+        grid->horizontalHeader()->setDefaultSectionSize(columnWidth);
+        // The style's minimum would otherwise keep every column from fitting a narrow grid.
+        grid->horizontalHeader()->setMinimumSectionSize(1);
+        grid->verticalHeader()->setMinimumSectionSize(1);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    hidden->hide();
+    hidden->setSelectionModel(shown->selectionModel());
 }
 
 QFont PixelFont(int pixels, bool bold)

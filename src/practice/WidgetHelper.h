@@ -52,6 +52,13 @@ private:
     std::function<QColor(const QString&)> fill_;
 };
 
+// Sets up an answer grid and its hidden twin on one model: no headers, the given cell
+// size, single selection, no editing, and one selection model for both, so they always
+// have the same cell selected.
+class QTableView;
+class QAbstractItemModel;
+void SetupAnswerGrids(QTableView* shown, QTableView* hidden, QAbstractItemModel* model, int rowHeight, int columnWidth);
+
 // A font of the program's face at a pixel size.
 class QFont;
 QFont PixelFont(int pixels, bool bold = false);

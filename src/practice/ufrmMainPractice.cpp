@@ -200,20 +200,7 @@ void TfrmMain::BuildPracticeView()
     sgShow->setObjectName(QStringLiteral("sgShow"));
     sgHide = new QTableView(pnlGrid);
     sgHide->setObjectName(QStringLiteral("sgHide"));
-    sgHide->hide();
-    for (QTableView* grid : {sgShow, sgHide}) {
-        grid->setModel(sheet_);
-        grid->horizontalHeader()->hide();
-        grid->verticalHeader()->hide();
-        grid->verticalHeader()->setDefaultSectionSize(24);
-        grid->horizontalHeader()->setDefaultSectionSize(36);
-        // The style's minimum would otherwise keep 20 columns from fitting a narrow grid.
-        grid->horizontalHeader()->setMinimumSectionSize(1);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-    // One selection for both grids: they always have the same cell selected.
-    sgHide->setSelectionModel(sgShow->selectionModel());
+    SetupAnswerGrids(sgShow, sgHide, sheet_, 24, 36);
     sgShow->installEventFilter(this);
     sgShow->setItemDelegate(new AnswerCellDelegate(&PracticeCellColour, sgShow));
     sgShow->setFont(PixelFont(13));
