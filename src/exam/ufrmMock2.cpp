@@ -312,10 +312,12 @@ void TfrmMock2::LoadExamPaper(const QString& sql)
     // would answer it.
     ClearQuestionDisplay();
 
-    SelectExamQuestion(1);
-    const QModelIndex current = sgHide->currentIndex();
-    ReadExamCell(current.column(), current.row());
-    ShowExamQuestion();
+    // Selecting a new cell reads and shows it; the same cell again is read and shown here.
+    if (!SelectExamQuestion(1)) {
+        const QModelIndex current = sgHide->currentIndex();
+        ReadExamCell(current.column(), current.row());
+        ShowExamQuestion();
+    }
 }
 
 void TfrmMock2::ClearQuestionDisplay()
@@ -339,13 +341,15 @@ QString TfrmMock2::HiddenCell(int number) const
     return sheet_->hiddenText(CellRow(number, kExamColumns), CellColumn(number, kExamColumns));
 }
 
-void TfrmMock2::SelectExamQuestion(int number)
+bool TfrmMock2::SelectExamQuestion(int number)
 {
     const QModelIndex at = sheet_->index(CellRow(number, kExamColumns), CellColumn(number, kExamColumns));
     if (!at.isValid() || sheet_->hiddenText(at.row(), at.column()).isEmpty())
-        return;
+        return false;
+    const bool changed = sgShow->selectionModel()->currentIndex() != at;
     sgShow->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
     sgShow->scrollTo(at);
+    return changed;
 }
 
 void TfrmMock2::sgHideSelectCell(int column, int row)
@@ -361,13 +365,9 @@ void TfrmMock2::ReadExamCell(int column, int row)
 
 void TfrmMock2::StepExamQuestion(bool forward)
 {
-    if (CurrentCell.trimmed().isEmpty())
-        SelectExamQuestion(1);
-    else if (forward)
-        SelectExamQuestion(CurrentNo >= QuestionCount ? 1 : CurrentNo + 1);
-    else
-        SelectExamQuestion(std::max(1, CurrentNo - 1));
-    ShowExamQuestion();
+    // A new cell is shown by its selection; staying on the same one shows it again here.
+    if (!SelectExamQuestion(StepTarget(forward)))
+        ShowExamQuestion();
 }
 
 void TfrmMock2::btnPreClick()

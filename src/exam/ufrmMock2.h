@@ -25,7 +25,8 @@ public:
     // Lays out the paper a query of id and TableName returns, in its order, and shows
     // question 1. A new paper starts a fresh exam: full clock, "交卷" enabled.
     void LoadExamPaper(const QString& sql);
-    void SelectExamQuestion(int number);
+    // Selects question n's cell; true when that changed the selection (and so showed it).
+    bool SelectExamQuestion(int number);
     void ReadExamCell(int column, int row);
     void ShowExamQuestion();
     void StepExamQuestion(bool forward);

@@ -3,6 +3,7 @@
 #include "SqliteHelper.h"
 #include "StringHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,6 +68,15 @@ void CurrentQuestionState::ReadCell(const QString& cell)
     GivenAnswer = p.answer;
     GivenResult = p.result;
     CurrentTable = p.table;
+}
+
+int CurrentQuestionState::StepTarget(bool forward) const
+{
+    if (CurrentCell.trimmed().isEmpty())
+        return 1;
+    if (forward)
+        return CurrentNo >= QuestionCount ? 1 : CurrentNo + 1;
+    return std::max(1, CurrentNo - 1);
 }
 
 int CellRow(int number, int columns)

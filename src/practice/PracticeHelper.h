@@ -42,6 +42,9 @@ struct CurrentQuestionState {
     QString CorrectAnswer;
 
     void ReadCell(const QString& cell);
+    // The question a step goes to: forward wraps from the last to the first, back stops at
+    // the first; with no question read, the first.
+    int StepTarget(bool forward) const;
 };
 
 // ---- The answer grid: question n sits in row (n-1)/columns, column (n-1)%columns.

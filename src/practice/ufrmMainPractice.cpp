@@ -386,11 +386,8 @@ void TfrmMain::ReadPracticeCell(int column, int row)
 
 void TfrmMain::StepPracticeQuestion(bool forward)
 {
-    int number = 1;
-    if (!CurrentCell.trimmed().isEmpty())
-        number = forward ? (CurrentNo >= QuestionCount ? 1 : CurrentNo + 1) : std::max(1, CurrentNo - 1);
     // A new cell is shown by its selection; staying on the same one shows it again here.
-    if (!SelectPracticeQuestion(number))
+    if (!SelectPracticeQuestion(StepTarget(forward)))
         ShowPracticeQuestion();
 }
 
