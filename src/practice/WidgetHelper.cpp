@@ -81,11 +81,12 @@ void SetupAnswerGrids(QTableView* shown, QTableView* hidden, QAbstractItemModel*
         grid->setModel(model);
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
-        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-        grid->horizontalHeader()->setDefaultSectionSize(columnWidth);
-        // The style's minimum would otherwise keep every column from fitting a narrow grid.
+        // The style's minimum would otherwise keep every column from fitting a narrow grid;
+        // it is lowered first, or the default sizes below would be raised to it.
         grid->horizontalHeader()->setMinimumSectionSize(1);
         grid->verticalHeader()->setMinimumSectionSize(1);
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+        grid->horizontalHeader()->setDefaultSectionSize(columnWidth);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
