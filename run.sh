@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs, builds, builds the question bank and starts 青禾驾考.
+# Installs, builds the program and the question bank, and starts 青禾驾考.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+# Only what the program needs; ./test.sh builds the tests and benchmarks as well.
+cmake --build build --target qinghe bank
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display: starting under Xvfb (xvfb-run)."
-  exec xvfb-run -a -s "-screen 0 1280x800x24" build/qinghe
+  echo "No display: starting under Xvfb (xvfb-run), where the window is not visible."
+  echo "To see it, run ./run.sh in a desktop session, or with ssh -X; see README.md."
+  exec xvfb-run -a -s "-screen 0 1366x768x24" build/qinghe "$@"
 fi
-exec build/qinghe
+exec build/qinghe "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root, only when something is missing)
-# and builds the program, the question bank and the tests into build/.
+# Installs what the build, the tests and the packaging checks need (Debian 12, as root, only
+# when something is missing) and configures the build folder build/. Building is left to
+# the caller: ./run.sh builds the program and the bank, ./test.sh everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
   libsqlcipher-dev sqlcipher libfreexl-dev libgif-dev
   fonts-noto-cjk xvfb xauth libspreadsheet-writeexcel-perl qt6-translations-l10n
+  # packaging checks: launcher and metainfo validators, the installed program driven by keys
+  desktop-file-utils appstream xdotool file
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -28,4 +31,3 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
