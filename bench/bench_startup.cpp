@@ -26,8 +26,10 @@
 
 namespace {
 
-int childApp(int argc, char** argv, const QString& folder)
+int childApp(char** argv, const QString& folder)
 {
+    // The benchmark's own arguments are not the program's: it sees its name alone.
+    int argc = 1;
     return RunProgram(argc, argv, [folder](QApplication& app) {
         SetAppDir(folder);
         app.installEventFilter(new FirstPaint(QStringLiteral("lblQuestion")));
@@ -65,7 +67,7 @@ double timeChild(const QString& program, const QStringList& arguments)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && qstrcmp(argv[1], "--child-app") == 0)
-        return childApp(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return childApp(argv, QString::fromLocal8Bit(argv[2]));
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;

@@ -230,9 +230,12 @@ private slots:
 
         // The learner moves to the 货车 bank; then an update delivers another bank, here one
         // that is no bank at all, so using it instead of the learner's would fail the start.
+        QByteArray settings = readFile(mine + QStringLiteral("Config.ini"));
+        QVERIFY(settings.contains("CurrentCar=1"));
+        settings.replace("CurrentCar=1", "CurrentCar=3");
         QFile config(mine + QStringLiteral("Config.ini"));
-        QVERIFY(config.open(QIODevice::Append));
-        config.write("CurrentCar=3\n");
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(settings);
         config.close();
         QVERIFY(QFile::remove(share));
         QFile junk(share);
