@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -140,14 +141,15 @@ QString versionText(const DataFolderChoice& choice)
 }
 
 // A request to end the program (logout, Ctrl+C, kill) closes the main window as the learner
-// would, so what it saves on closing is saved. The handler only writes to a pipe; the event
-// loop acts on it, so a request while the windows are being made waits for them.
+// would, so what it saves on closing is saved. The handler only writes the signal's number
+// to a pipe; the event loop acts on it, so a request while the windows are being made waits
+// for them.
 int signalPipe[2] = {-1, -1};
 
-void onTerminateSignal(int)
+void onTerminateSignal(int sig)
 {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = static_cast<char>(sig);
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
     errno = saved;
 }
@@ -163,15 +165,21 @@ void catchTerminateSignals(QCoreApplication& app)
     if (::pipe(signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-        char byte;
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = SIGTERM;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
-        // Before the main window shows, the only loop is that of a start-up message.
-        if (QWidget* window = windowToClose())
+        QWidget* window = windowToClose();
+        if (window && window->isVisible() && !QApplication::activeModalWidget()) {
             window->close();
-        else
-            QCoreApplication::exit(1);
+            return;
+        }
+        // Before the main window shows, or while a question waits for the learner, ending
+        // the question's loop would answer it for them, and an answer can change what they
+        // keep (declining to go on from the saved question forgets it). Their answers are
+        // saved as they give them: end as the signal would have ended the program.
+        const int sig = static_cast<unsigned char>(byte);
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
     });
     struct sigaction action = {};
     action.sa_handler = onTerminateSignal;

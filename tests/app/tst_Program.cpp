@@ -207,6 +207,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("xdg"))));
     }
 
+    // Ending the program while it asks whether to go on from the saved question must not
+    // answer the question: declining would forget the saved position.
+    void endingDuringTheStartQuestionKeepsTheSavedPosition()
+    {
+        const QString dir = tmp.filePath(QStringLiteral("resume/Data"));
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile::copy(deliveredBank(), dir + QStringLiteral("/Data.dll")));
+        QFile config(dir + QStringLiteral("/Config.ini"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[Roadwise]\nCurrentCar=1\nLastTestIDcar1=5\n");
+        config.close();
+
+        const Run r = startAndTerminate(program(), {QStringLiteral("--data"), dir}, learnerEnvironment(tmp.filePath(QStringLiteral("xdg"))));
+        QCOMPARE(r.status, QProcess::CrashExit); // ended by the signal itself
+        QCOMPARE(setting(dir + QStringLiteral("/Config.ini"), QStringLiteral("LastTestIDcar1")), QStringLiteral("5"));
+    }
+
     // A copy laid out as installed (<prefix>/bin, <prefix>/share/qinghe/Data) with no Data
     // folder beside the program: the learner's XDG folder is filled on the first start and
     // kept on the next, even after a different bank was delivered.
