@@ -14,9 +14,11 @@
 #include "ufrmScore.h"
 #include "ufrmShowGuide.h"
 #include "ufrmSubmit.h"
+#include "ufrmTestImport.h"
+#include "ufrmTestUpgrade.h"
 
 namespace {
-enum class Parent { None, MainWindow };
+enum class Parent { None, MainWindow, ExamWindow };
 }
 
 template <class T>
@@ -24,7 +26,11 @@ static void AddForm(std::vector<FormRegistry::Entry>& entries, FormRegistry* reg
 {
     entries.push_back(FormRegistry::Entry{typeid(T), [registry, parent]() -> QWidget* {
         // Dialogs that belong to the main window are its children, so they stay above it.
-        return new T(parent == Parent::MainWindow ? static_cast<QWidget*>(registry->frmMain()) : nullptr);
+        // The hand-in question and the result belong to the exam window, above it.
+        QWidget* owner = parent == Parent::MainWindow ? static_cast<QWidget*>(registry->frmMain())
+            : parent == Parent::ExamWindow            ? static_cast<QWidget*>(registry->frmMock2())
+                                                      : nullptr;
+        return new T(owner);
     }, nullptr});
 }
 
@@ -38,12 +44,14 @@ FormRegistry::FormRegistry()
     AddForm<TfrmKm4Special>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm1Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm4Wrong>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmTestImport>(entries_, this, Parent::None);
     AddForm<TfrmMock1>(entries_, this, Parent::None);
     AddForm<TfrmMock2>(entries_, this, Parent::None);
     AddForm<TfrmMock0>(entries_, this, Parent::MainWindow);
-    AddForm<TfrmSubmit>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmSubmit>(entries_, this, Parent::ExamWindow);
     AddForm<TfrmShowGuide>(entries_, this, Parent::None);
-    AddForm<TfrmScore>(entries_, this, Parent::None);
+    AddForm<TfrmTestUpgrade>(entries_, this, Parent::None);
+    AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
     SetCurrentFormOwner(this);
     frmMain();
 }
@@ -90,3 +98,5 @@ TfrmMock0* FormRegistry::frmMock0() { return get<TfrmMock0>(); }
 TfrmSubmit* FormRegistry::frmSubmit() { return get<TfrmSubmit>(); }
 TfrmShowGuide* FormRegistry::frmShowGuide() { return get<TfrmShowGuide>(); }
 TfrmScore* FormRegistry::frmScore() { return get<TfrmScore>(); }
+TfrmTestImport* FormRegistry::frmTestImport() { return get<TfrmTestImport>(); }
+TfrmTestUpgrade* FormRegistry::frmTestUpgrade() { return get<TfrmTestUpgrade>(); }

@@ -22,6 +22,8 @@ class TfrmMock0;
 class TfrmSubmit;
 class TfrmShowGuide;
 class TfrmScore;
+class TfrmTestImport;
+class TfrmTestUpgrade;
 
 // Every window of the program, each made once and kept until the process ends, in the
 // fixed order of the window table. The main window is made at once; the others when first
@@ -52,6 +54,8 @@ public:
     TfrmSubmit* frmSubmit();
     TfrmShowGuide* frmShowGuide();
     TfrmScore* frmScore();
+    TfrmTestImport* frmTestImport();
+    TfrmTestUpgrade* frmTestUpgrade();
 
     struct Entry {
         std::type_index type;

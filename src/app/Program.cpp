@@ -253,6 +253,9 @@ int RunProgram(int& argc, char** argv, const std::function<void(QApplication&)>&
         ShowMessage(problem);
         return 1;
     }
+    // A bank or folder that cannot be written is said once; the program still trains.
+    if (const QString readOnly = ReadOnlyProblem(); !readOnly.isEmpty())
+        ShowMessage(readOnly);
     forms.frmMain()->showMaximized();
     windowToClose() = forms.frmMain();
     return app.exec();

@@ -3,6 +3,17 @@
 // that shows an error raised in any event handler and lets the program go on.
 #include "AppError.h"
 #include "FormRegistry.h"
+#include "ufrmKm1Chapter.h"
+#include "ufrmKm1Special.h"
+#include "ufrmKm1Wrong.h"
+#include "ufrmKm4Chapter.h"
+#include "ufrmKm4Special.h"
+#include "ufrmKm4Wrong.h"
+#include "ufrmMock0.h"
+#include "ufrmMock1.h"
+#include "ufrmMock2.h"
+#include "ufrmScore.h"
+#include "ufrmSubmit.h"
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "SkinHelper.h"
@@ -242,6 +253,23 @@ private slots:
         QVERIFY(DialogTestHook::Shown().first().startsWith(QStringLiteral("message: Failed to open database")));
         QCOMPARE(caption(w), QString());
         QVERIFY(!QFile::exists(bank.dataFile()));
+    }
+
+    void fixedWindowsStayFixed()
+    {
+        TestBank bank;
+        FormRegistry forms;
+        const QList<QWidget*> fixed = {forms.frmKm1Chapter(), forms.frmKm4Chapter(), forms.frmKm1Special(), forms.frmKm4Special(),
+                                      forms.frmKm1Wrong(), forms.frmKm4Wrong(), forms.frmMock0(), forms.frmMock1(),
+                                      forms.frmSubmit(), forms.frmScore()};
+        for (QWidget* window : fixed) {
+            window->show();
+            QVERIFY2(window->minimumSize() == window->maximumSize(), qPrintable(window->windowTitle()));
+            QVERIFY2(!(window->windowFlags() & Qt::WindowMaximizeButtonHint), qPrintable(window->windowTitle()));
+            window->hide();
+        }
+        // The exam window may be resized, but not maximised.
+        QVERIFY(!(forms.frmMock2()->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 };
 

@@ -15,6 +15,8 @@
 #include "ufrmMain.h"
 #include "ufrmMock0.h"
 #include "ufrmShowGuide.h"
+#include "ufrmTestImport.h"
+#include "ufrmTestUpgrade.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -238,6 +240,36 @@ private slots:
         QCOMPARE(reader.edtContent->toPlainText(), QString());
     }
 
+    void pagesMarkTheCurrentChoiceAndKeepTreesAtTheTop()
+    {
+        start(QStringLiteral("[Roadwise]\nCurrentCar=3\nSkin=10\n"));
+        bar()->openPage(1);
+        auto* cars = bar()->activeFrame()->findChild<QTreeWidget*>(QStringLiteral("tv"));
+        QCOMPARE(cars->currentItem()->text(0), QStringLiteral("货车（A2、B2）"));
+        QVERIFY(cars->currentItem()->isSelected());
+        QCOMPARE(cars->y(), 0); // at the top of its page, not floating in the middle
+        bar()->openPage(8);
+        auto* skins = bar()->activeFrame()->findChild<QTreeWidget*>(QStringLiteral("tvGuide"));
+        QCOMPARE(skins->currentItem()->text(0), QStringLiteral("Cold"));
+        QCOMPARE(skins->y(), 0);
+    }
+
+    void enterAndSpaceOpenANode()
+    {
+        start();
+        bar()->openPage(1);
+        auto* cars = bar()->activeFrame()->findChild<QTreeWidget*>(QStringLiteral("tv"));
+        cars->setFocus();
+        cars->setCurrentItem(cars->topLevelItem(2));
+        QTest::keyClick(cars, Qt::Key_Return);
+        QCOMPARE(CarType, 3);
+        cars = bar()->activeFrame()->findChild<QTreeWidget*>(QStringLiteral("tv"));
+        cars->setCurrentItem(cars->topLevelItem(1));
+        QTest::keyClick(cars, Qt::Key_Space);
+        QCOMPARE(CarType, 2);
+        QCOMPARE(p->PracticeCarType(), 2);
+    }
+
     void licenceClassAndSkin()
     {
         start(QStringLiteral("[Roadwise]\nCurrentCar=6\n"));
@@ -262,10 +294,15 @@ private slots:
         for (int i = 0; i < admin->topLevelItemCount(); ++i)
             nodes.append(admin->topLevelItem(i)->text(0));
         QCOMPARE(nodes, AdminNodes());
-        admin->setCurrentItem(admin->topLevelItem(1));
-        emit admin->itemClicked(admin->topLevelItem(1), 0);
+        // The upgrade and import nodes open their windows.
+        for (int node : {0, 1}) {
+            admin->setCurrentItem(admin->topLevelItem(node));
+            emit admin->itemClicked(admin->topLevelItem(node), 0);
+        }
+        QVERIFY(forms->frmTestUpgrade()->isVisible());
+        QVERIFY(forms->frmTestImport()->isVisible());
         clickNode(9, "tvFunction", QStringLiteral("搜索试题"));
-        QCOMPARE(DialogTestHook::Shown(), (QStringList{"message: 该功能尚未开放。", "message: 该功能尚未开放。"}));
+        QCOMPARE(DialogTestHook::Shown(), (QStringList{"message: 该功能尚未开放。"}));
     }
 
     void titleBarLinks_data()
