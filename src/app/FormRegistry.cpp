@@ -1,6 +1,8 @@
 #include "FormRegistry.h"
 
 #include "ufrmBigPic.h"
+#include "ufrmExamHistory.h"
+#include "ufrmExamReview.h"
 #include "ufrmKm1Chapter.h"
 #include "ufrmKm1Special.h"
 #include "ufrmKm1Wrong.h"
@@ -13,6 +15,7 @@
 #include "ufrmMock2.h"
 #include "ufrmScore.h"
 #include "ufrmShowGuide.h"
+#include "ufrmStudyStats.h"
 #include "ufrmSubmit.h"
 
 namespace {
@@ -48,6 +51,10 @@ FormRegistry::FormRegistry()
     AddForm<TfrmSubmit>(entries_, this, Parent::ExamWindow);
     AddForm<TfrmShowGuide>(entries_, this, Parent::None);
     AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
+    // The windows of the learner's record come after those of the window table.
+    AddForm<TfrmExamReview>(entries_, this, Parent::None);
+    AddForm<TfrmExamHistory>(entries_, this, Parent::None);
+    AddForm<TfrmStudyStats>(entries_, this, Parent::None);
     SetCurrentFormOwner(this);
     frmMain();
 }
@@ -94,3 +101,6 @@ TfrmMock0* FormRegistry::frmMock0() { return get<TfrmMock0>(); }
 TfrmSubmit* FormRegistry::frmSubmit() { return get<TfrmSubmit>(); }
 TfrmShowGuide* FormRegistry::frmShowGuide() { return get<TfrmShowGuide>(); }
 TfrmScore* FormRegistry::frmScore() { return get<TfrmScore>(); }
+TfrmExamReview* FormRegistry::frmExamReview() { return get<TfrmExamReview>(); }
+TfrmExamHistory* FormRegistry::frmExamHistory() { return get<TfrmExamHistory>(); }
+TfrmStudyStats* FormRegistry::frmStudyStats() { return get<TfrmStudyStats>(); }

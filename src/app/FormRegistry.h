@@ -22,6 +22,9 @@ class TfrmMock0;
 class TfrmSubmit;
 class TfrmShowGuide;
 class TfrmScore;
+class TfrmExamReview;
+class TfrmExamHistory;
+class TfrmStudyStats;
 
 // Every window of the program, each made once and kept until the process ends, in the
 // fixed order of the window table. The main window is made at once; the others when first
@@ -52,6 +55,10 @@ public:
     TfrmSubmit* frmSubmit();
     TfrmShowGuide* frmShowGuide();
     TfrmScore* frmScore();
+    // The learner's record: the review of a stored paper, the exam history, the statistics.
+    TfrmExamReview* frmExamReview();
+    TfrmExamHistory* frmExamHistory();
+    TfrmStudyStats* frmStudyStats();
 
     struct Entry {
         std::type_index type;

@@ -3,7 +3,9 @@
 #include "FormLocator.h"
 #include "GlobalHelper.h"
 #include "NavigationHelper.h"
+#include "DialogHelper.h"
 #include "PracticeStarter.h"
+#include "RecordHelper.h"
 #include "ufrmKm1Chapter.h"
 #include "ufrmKm4Chapter.h"
 #include "ufrmKm1Special.h"
@@ -11,6 +13,7 @@
 #include "ufrmKm1Wrong.h"
 #include "ufrmKm4Wrong.h"
 #include "ufrmMock0.h"
+#include "ufrmStudyStats.h"
 
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,7 +23,9 @@ TframSubject::TframSubject(const QString& frameClass, bool km4, QWidget* parent)
     tvFunction = addTree(QStringLiteral("tvFunction"), FunctionNodes(),
                          {QStringLiteral(":/icons/func_order.svg"), QStringLiteral(":/icons/func_random.svg"),
                           QStringLiteral(":/icons/func_chapter.svg"), QStringLiteral(":/icons/func_special.svg"),
-                          QStringLiteral(":/icons/func_wrong.svg"), QStringLiteral(":/icons/func_mock.svg")},
+                          QStringLiteral(":/icons/func_wrong.svg"), QStringLiteral(":/icons/func_mock.svg"),
+                          QStringLiteral(":/icons/func_favorite.svg"), QStringLiteral(":/icons/func_unanswered.svg"),
+                          QStringLiteral(":/icons/func_stats.svg")},
                          true);
     // The function tree stands above the guide tree.
     layout_->removeWidget(tvFunction);
@@ -57,5 +62,32 @@ void TframSubject::tvFunctionClick()
         km4_ ? FindForm<TfrmKm4Wrong>()->Open() : FindForm<TfrmKm1Wrong>()->Open();
     } else if (node == QStringLiteral("全真模拟")) {
         FindForm<TfrmMock0>()->Open();
+    } else if (node == QStringLiteral("收藏练习") || node == QStringLiteral("未做题练习")) {
+        StartRecordPractice(*practice, node);
+    } else if (node == QStringLiteral("学习统计")) {
+        FindForm<TfrmStudyStats>()->Open();
     }
+}
+
+void TframSubject::StartRecordPractice(PracticeStarter& practice, const QString& node)
+{
+    const bool favorites = node == QStringLiteral("收藏练习");
+    // Without the record's tables (a bank file that cannot be written) nothing was ever
+    // kept: no favourites, and every question is still to be done.
+    const bool record = EnsureRecordTables();
+    if (favorites && !record) {
+        ShowMessage(QStringLiteral("还没有收藏的试题。练习时点“收藏”（快捷键 F）可以收藏试题。"));
+        return;
+    }
+    const QString query = favorites ? FavoritePracticeQuery(QuestionBank.listView)
+        : record                    ? UnansweredPracticeQuery(QuestionBank.listView)
+                                    : FunctionPracticeQuery(QuestionBank.listView, false, km4_);
+    if (PracticeQueryCount(query) == 0) {
+        ShowMessage(favorites ? QStringLiteral("当前题库还没有收藏的试题。练习时点“收藏”（快捷键 F）可以收藏试题。")
+                              : QStringLiteral("当前题库的试题都已做过。"));
+        return;
+    }
+    practice.ShowBankTitle();
+    practice.StartPractice(query);
+    practice.AppendPracticeCaption(QStringLiteral("［") + node + QStringLiteral("］"));
 }
