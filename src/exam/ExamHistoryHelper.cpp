@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- statements
 // Every statement of the exam history, in one place; values are bound, only the fixed
 // table names and whole numbers (ids, bank numbers) are part of the text.

@@ -19,6 +19,8 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The chart shows the trend of the latest papers; the list below keeps them all.
 constexpr int kChartPapers = 50;

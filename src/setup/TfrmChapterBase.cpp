@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 TfrmChapterBase::TfrmChapterBase(bool km4, QWidget* parent)
     : TfrmSetupBase(km4, km4 ? QStringLiteral("【科目四】章节练习") : QStringLiteral("【科目一】章节练习"), parent)

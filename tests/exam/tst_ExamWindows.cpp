@@ -28,11 +28,13 @@
 
 #include <QChart>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -92,6 +94,7 @@ class tst_ExamWindows : public QObject {
     {
         forms.reset();
         CloseRecordConnection();
+        bank.reset();
         bank = std::make_unique<TestBank>();
         bank->writeConfig(config.isEmpty() ? QStringLiteral("[Roadwise]\n") : config);
         DialogTestHook::Reset();

@@ -68,6 +68,7 @@ class tst_ReadinessHelper : public QObject {
     void freshBank()
     {
         CloseRecordConnection();
+        bank.reset(); // before the next: the old one hands the program folder back
         bank = std::make_unique<TestBank>();
         QVERIFY(bank->ok());
     }
@@ -147,7 +148,7 @@ private slots:
     void unseenQuestionsTakeTheCellsShare()
     {
         // No answers in the cell: guessing.
-        QCOMPARE(CellMastery(QLatin1Char('E'), {{}, {}}, kNow), (std::vector<double>{0.5, 0.5}));
+        QVERIFY(CellMastery(QLatin1Char('E'), {{}, {}}, kNow) == (std::vector<double>{0.5, 0.5}));
         QCOMPARE(CellMastery(QLatin1Char('D'), {{}}, kNow)[0], 1.0 / 11.0);
         // Nine of ten questions answered right today: the tenth is expected right about as
         // often as the learner's share in the cell, pulled a little towards guessing.
