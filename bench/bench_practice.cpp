@@ -54,6 +54,19 @@ bool copyTree(const QString& from, const QString& to)
     return true;
 }
 
+// Text of its own for every generated question: the bank validator rejects near-identical
+// questions, so each gets a run of characters drawn from the CJK block by a seeded generator.
+QString fillerText(quint32 seed, int length)
+{
+    QString text;
+    quint32 x = seed * 2654435761u + 12345u;
+    for (int i = 0; i < length; ++i) {
+        x = x * 1664525u + 1013904223u;
+        text += QChar(0x4E00 + static_cast<int>((x >> 8) % 0x5000));
+    }
+    return text;
+}
+
 // Question sources for one table: alternating true/false and single choice; every fifth
 // question has a picture, every third of those an animated one.
 void writeTable(const QString& path, const QString& table, int count)
@@ -66,12 +79,13 @@ void writeTable(const QString& path, const QString& table, int count)
         const bool tf = n % 2;
         const bool pic = n % 5 == 0;
         const bool gif = pic && n % 15 == 0;
-        out += QStringLiteral("Question: %1 第%2题：驾驶机动车在道路上行驶时应当遵守哪一项规定？\n").arg(table).arg(n);
+        const quint32 seed = static_cast<quint32>(qHash(table)) ^ static_cast<quint32>(n * 7919);
+        out += QStringLiteral("Question: %1 第%2题：%3？\n").arg(table).arg(n).arg(fillerText(seed, 24));
         if (tf) {
             out += QStringLiteral("Answer: %1\n").arg(n % 4 == 1 ? QStringLiteral("对") : QStringLiteral("错"));
         } else {
             for (QChar letter : QStringLiteral("ABCD"))
-                out += QStringLiteral("Option%1: 选项%1，第%2题\n").arg(letter).arg(n);
+                out += QStringLiteral("Option%1: %2\n").arg(letter).arg(fillerText(seed + letter.unicode(), 6));
             out += QStringLiteral("Answer: %1\n").arg(QStringLiteral("ABCD")[(n / 2) % 4]);
         }
         out += QStringLiteral("SpecialID: ") + (tf ? QStringLiteral("E") : QStringLiteral("C")) + (pic ? QStringLiteral("B") : QStringLiteral("A"))

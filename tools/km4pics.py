@@ -114,7 +114,7 @@ def sym_right(col):
 
 
 def sym_uturn(col):
-    return arrow([(28, -20)] + arc(0, -20, 28, 0, -180, 12)[1:] + [(-28, 60)], col) + line([(28, -20), (28, 70)], col, 16, cap='butt')
+    return arrow([(28, -20)] + arc(0, -20, 28, 0, -180, 12)[1:] + [(-28, 60)], col) + line([(28, -21), (28, 70)], col, 16, cap='butt')
 
 
 def sym_straight_left(col):
@@ -171,9 +171,10 @@ def sym_truck(col):
 
 
 def sym_train(col):
-    s = rect(-64, -10, 96, 44, col) + rect(10, -46, 40, 46, col) + rect(-54, -40, 18, 30, col)
-    s += poly([(32, 34), (70, 34), (58, 10), (32, 10)], col)
-    s += circle(-46, 44, 12, col) + circle(-14, 44, 12, col) + circle(18, 44, 12, col)
+    # a steam locomotive heading left: chimney and cowcatcher at the front (left), cab at the back
+    s = rect(-50, -10, 100, 44, col) + rect(14, -46, 36, 46, col) + rect(-40, -40, 18, 30, col)
+    s += poly([(-50, 8), (-50, 34), (-74, 34)], col)
+    s += circle(-32, 44, 12, col) + circle(0, 44, 12, col) + circle(32, 44, 12, col)
     return s
 
 

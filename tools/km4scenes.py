@@ -155,7 +155,8 @@ def sym_t(col):
 
 
 def sym_two_way(col):
-    return arrow([(-24, 70), (-24, -60)], col, w=16, hs=32) + arrow([(24, -70), (24, 60)], col, w=16, hs=32)
+    # traffic keeps to the right: the own direction (up) is the right-hand arrow, oncoming traffic the left
+    return arrow([(-24, -70), (-24, 60)], col, w=16, hs=32) + arrow([(24, 70), (24, -60)], col, w=16, hs=32)
 
 
 def sym_exclaim(col):
@@ -196,14 +197,15 @@ def sym_P(col):
 
 
 def sym_meet_first():
-    return arrow([(-22, 70), (-22, -66)], WHT, w=18, hs=40) + arrow([(30, -60), (30, 60)], RED, w=12, hs=28)
+    # the white (own, priority) arrow on the right as traffic keeps right; the red oncoming arrow on the left
+    return arrow([(22, 70), (22, -66)], WHT, w=18, hs=40) + arrow([(-30, -60), (-30, 60)], RED, w=12, hs=28)
 
 
-def sign_guide(lines, fill=GRN):
-    s = rect(60, 60, 520, 240, WHT, rx=14) + rect(66, 66, 508, 228, fill, rx=12)
+def sign_guide(lines, fill=GRN, ink=WHT):
+    s = rect(60, 60, 520, 240, ink, rx=14) + rect(66, 66, 508, 228, fill, rx=12)
     y = 140 if len(lines) > 1 else 200
     for t_, size in lines:
-        s += text(320, y, t_, size, WHT)
+        s += text(320, y, t_, size, ink)
         y += size * 1.35
     return s
 
@@ -341,7 +343,8 @@ def _gap():
 def _decel():
     s = rect(0, 0, 640, 360, GRASS) + rect(220, 0, 200, 360, ROAD) + rect(317, 0, 6, 360, YEL)
     for y in range(40, 200, 26):
-        s += line([(330, y), (410, y)], WHT, 6, cap='butt') if (y // 26) % 2 == 0 else line([(330, y), (410, y)], WHT, 6, cap='butt')
+        for x in (330, 360, 390):
+            s += line([(x, y), (x + 20, y)], WHT, 6, cap='butt')
     s += car_top(370, 300, 0, '#d23c3c', s=0.9)
     s += label(540, 100, '路面白色横向标线', 20)
     return s
@@ -412,7 +415,8 @@ def _tour():
 
 @pic('k4c3_roadworks')
 def _works():
-    return sign_guide([('前方施工', 66), ('300 m', 56)], fill='#f08c00')
+    # roadworks signs are orange with black lettering and border
+    return sign_guide([('前方施工', 66), ('300 m', 56)], fill='#f08c00', ink=BLK)
 
 
 def ped_light(col_on):
@@ -532,12 +536,12 @@ FLAME = ('<path d="M 320 62 C 332 88 356 98 352 132 C 350 150 344 160 338 166 C 
          'C 296 104 312 92 320 62 Z" fill="#1b1b1b"/>')
 
 
-def placard(top, bottom, symbol, num):
+def placard(top, bottom, symbol, num, num_y=318, num_size=56):
     s = poly([(320, 15), (485, 180), (320, 345), (155, 180)], bottom, '#1b1b1b', 2)
     if top != bottom:
         s += poly([(320, 15), (485, 180), (155, 180)], top)
     s += poly([(320, 27), (473, 180), (320, 333), (167, 180)], 'none', '#1b1b1b', 3)
-    return s + symbol + text(320, 318, num, 56, '#1b1b1b')
+    return s + symbol + text(320, num_y, num, num_size, '#1b1b1b')
 
 
 @pic('k4c7_placard_2')
@@ -548,7 +552,7 @@ def _p2():
 @pic('k4c7_placard_51')
 def _p51():
     sym = g(0, -14, 1, FLAME) + circle(320, 164, 22, '#1b1b1b') + rect(280, 190, 80, 8, '#1b1b1b')
-    return placard('#f7d117', '#f7d117', sym, '5.1').replace('font-size="56"', 'font-size="44"')
+    return placard('#f7d117', '#f7d117', sym, '5.1', num_y=300, num_size=40)
 
 
 @pic('k4c7_placard_7')
@@ -563,15 +567,19 @@ def _p7():
 
 
 def _cpr_frame(down):
+    # the rescuer kneels behind the casualty, shoulders straight above the hands, which rest on the
+    # centre of the chest (the upper part of the lying body, near the head), not on the belly
     s = rect(0, 0, 640, 360, '#eef3f6') + rect(0, 270, 640, 90, '#b9c4cc')
+    hx = 185
+    hy = 178 + (18 if down else 0)
+    s += line([(hx, hy - 34), (hx + 52, 246)], '#2e3b4e', 26) + line([(hx + 52, 246), (hx + 120, 250)], '#2e3b4e', 22)
     s += rect(110, 226, 420, 44, '#5b7fa6', rx=22) + circle(96, 236, 30, '#f1c7a0')
     chest_y = 226 + (10 if down else 0)
-    s += rect(250, chest_y - 6, 140, 12, '#5b7fa6', rx=6)
-    hy = 178 + (18 if down else 0)
-    s += line([(320, hy - 110), (320, hy)], '#2e3b4e', 26) + rect(296, hy, 48, chest_y - hy - 6, '#f1c7a0', rx=10)
-    s += circle(320, hy - 130, 26, '#f1c7a0') + rect(290, hy - 100, 60, 70, '#c0392b', rx=12)
-    s += label(160, 50, '按压' if down else '放松，胸廓回弹', 24)
-    s += line([(470, 110), (470, 170)], '#ffb300', 6) + head(470, 190 if down else 90, 90 if down else -90, 22, '#ffb300')
+    s += rect(hx - 55, chest_y - 6, 110, 12, '#5b7fa6', rx=6)
+    s += line([(hx, hy - 110), (hx, hy)], '#2e3b4e', 26) + rect(hx - 24, hy, 48, chest_y - hy - 6, '#f1c7a0', rx=10)
+    s += circle(hx, hy - 130, 26, '#f1c7a0') + rect(hx - 30, hy - 100, 60, 70, '#c0392b', rx=12)
+    s += label(450, 60, '按压胸部中央' if down else '放松，胸廓回弹', 24)
+    s += line([(290, 110), (290, 170)], '#ffb300', 6) + head(290, 190 if down else 90, 90 if down else -90, 22, '#ffb300')
     return s
 
 
@@ -598,7 +606,7 @@ def _overtake_frame(cx, cy, rot, left_on, right_on, tx):
 @anim('k4c2_overtake', [70, 70, 70, 70, 100])
 def _ovt():
     return [_overtake_frame(150, 230, 90, True, False, 330),
-            _overtake_frame(250, 160, 70, True, False, 350),
-            _overtake_frame(420, 130, 90, False, False, 370),
-            _overtake_frame(560, 180, 110, False, True, 390),
-            _overtake_frame(600, 230, 90, False, False, 410)]
+            _overtake_frame(250, 160, 70, True, False, 340),
+            _overtake_frame(420, 130, 90, False, False, 330),
+            _overtake_frame(560, 180, 110, False, True, 290),
+            _overtake_frame(600, 230, 90, False, False, 270)]

@@ -17,6 +17,8 @@
 #include "ufrmShowGuide.h"
 #include "ufrmStudyStats.h"
 #include "ufrmSubmit.h"
+#include "ufrmTestImport.h"
+#include "ufrmTestUpgrade.h"
 
 namespace {
 enum class Parent { None, MainWindow, ExamWindow };
@@ -45,11 +47,13 @@ FormRegistry::FormRegistry()
     AddForm<TfrmKm4Special>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm1Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm4Wrong>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmTestImport>(entries_, this, Parent::None);
     AddForm<TfrmMock1>(entries_, this, Parent::None);
     AddForm<TfrmMock2>(entries_, this, Parent::None);
     AddForm<TfrmMock0>(entries_, this, Parent::MainWindow);
     AddForm<TfrmSubmit>(entries_, this, Parent::ExamWindow);
     AddForm<TfrmShowGuide>(entries_, this, Parent::None);
+    AddForm<TfrmTestUpgrade>(entries_, this, Parent::None);
     AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
     // The windows of the learner's record come after those of the window table.
     AddForm<TfrmExamReview>(entries_, this, Parent::None);
@@ -101,6 +105,8 @@ TfrmMock0* FormRegistry::frmMock0() { return get<TfrmMock0>(); }
 TfrmSubmit* FormRegistry::frmSubmit() { return get<TfrmSubmit>(); }
 TfrmShowGuide* FormRegistry::frmShowGuide() { return get<TfrmShowGuide>(); }
 TfrmScore* FormRegistry::frmScore() { return get<TfrmScore>(); }
+TfrmTestImport* FormRegistry::frmTestImport() { return get<TfrmTestImport>(); }
+TfrmTestUpgrade* FormRegistry::frmTestUpgrade() { return get<TfrmTestUpgrade>(); }
 TfrmExamReview* FormRegistry::frmExamReview() { return get<TfrmExamReview>(); }
 TfrmExamHistory* FormRegistry::frmExamHistory() { return get<TfrmExamHistory>(); }
 TfrmStudyStats* FormRegistry::frmStudyStats() { return get<TfrmStudyStats>(); }

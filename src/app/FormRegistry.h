@@ -22,6 +22,8 @@ class TfrmMock0;
 class TfrmSubmit;
 class TfrmShowGuide;
 class TfrmScore;
+class TfrmTestImport;
+class TfrmTestUpgrade;
 class TfrmExamReview;
 class TfrmExamHistory;
 class TfrmStudyStats;
@@ -55,6 +57,8 @@ public:
     TfrmSubmit* frmSubmit();
     TfrmShowGuide* frmShowGuide();
     TfrmScore* frmScore();
+    TfrmTestImport* frmTestImport();
+    TfrmTestUpgrade* frmTestUpgrade();
     // The learner's record: the review of a stored paper, the exam history, the statistics.
     TfrmExamReview* frmExamReview();
     TfrmExamHistory* frmExamHistory();

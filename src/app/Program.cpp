@@ -30,6 +30,9 @@ int RunProgram(int& argc, char** argv, const std::function<void(QApplication&)>&
         ShowMessage(problem);
         return 1;
     }
+    // A bank or folder that cannot be written is said once; the program still trains.
+    if (const QString readOnly = ReadOnlyProblem(); !readOnly.isEmpty())
+        ShowMessage(readOnly);
     forms.frmMain()->showMaximized();
     return app.exec();
 }

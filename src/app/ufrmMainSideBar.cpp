@@ -2,6 +2,7 @@
 #include "ufrmMain.h"
 
 #include "DialogHelper.h"
+#include "FormLocator.h"
 #include "IniHelper.h"
 #include "NavigationHelper.h"
 #include "TFrameBar.h"
@@ -16,6 +17,8 @@
 #include "uframSignUpGuide.h"
 #include "uframSkin.h"
 #include "uframTestManager.h"
+#include "ufrmTestImport.h"
+#include "ufrmTestUpgrade.h"
 
 #include <QDesktopServices>
 #include <QToolBar>
@@ -68,7 +71,18 @@ void TfrmMain::tvAdminClick()
     QTreeWidgetItem* item = tvAdmin->currentItem();
     if (!item || !item->isSelected())
         return;
-    // The upgrade, import and guide-editing windows come with the administration work.
+    const QString node = item->text(0);
+    if (node == QStringLiteral("增量升级")) {
+        if (auto* w = FindForm<TfrmTestUpgrade>())
+            w->Open();
+        return;
+    }
+    if (node == QStringLiteral("导入试题")) {
+        if (auto* w = FindForm<TfrmTestImport>())
+            w->Open();
+        return;
+    }
+    // The guide-editing window comes with the guide editor.
     ShowMessage(QStringLiteral("该功能尚未开放。"));
 }
 

@@ -1,5 +1,6 @@
 #include "BankSchema.h"
 
+#include "AppError.h"
 #include "StringHelper.h"
 
 const std::vector<QuestionTableInfo>& QuestionTables()
@@ -27,6 +28,39 @@ const QuestionTableInfo* FindQuestionTable(const QString& name)
         if (t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
+}
+
+namespace {
+// A name from the file may be anything: shown shortened, on one line.
+QString shownName(const QString& text)
+{
+    QString shown = text.left(40);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text.size() > 40 ? shown + QStringLiteral("…") : shown;
+}
+} // namespace
+
+QString CheckedQuestionTable(const QString& name)
+{
+    if (const QuestionTableInfo* t = FindQuestionTable(name))
+        return t->name;
+    throw AppError(QStringLiteral("题库数据有误：“%1”不是题库中的试题表，本题的记录没有保存。\n"
+                                  "请换回完整的题库文件 Data/Data.dll。")
+                       .arg(shownName(name)));
+}
+
+qint64 CheckedQuestionId(const QString& id)
+{
+    bool ok = !id.isEmpty() && id.size() <= 18;
+    for (QChar c : id)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!ok)
+        throw AppError(QStringLiteral("题库数据有误：试题编号“%1”不是整数，本题的记录没有保存。\n"
+                                      "请换回完整的题库文件 Data/Data.dll。")
+                           .arg(shownName(id)));
+    return id.toLongLong();
 }
 
 QStringList QuestionTableNames(bool km4)

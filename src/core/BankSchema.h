@@ -17,6 +17,13 @@ struct QuestionTableInfo {
 // The fifteen question tables: 科目一 positions 1 to 7, then 科目四 positions 1 to 8.
 const std::vector<QuestionTableInfo>& QuestionTables();
 const QuestionTableInfo* FindQuestionTable(const QString& name);
+
+// Names and ids read from the bank file or from a grid cell go into statements only after
+// these checks: a question table's own name (the fifteen above, in any letter case;
+// returned as defined) and a whole-number id. Anything else throws an AppError with a
+// Chinese text for the learner, before anything is written.
+QString CheckedQuestionTable(const QString& name);
+qint64 CheckedQuestionId(const QString& id);
 // The tables of one subject in position order (km4 false: 科目一).
 QStringList QuestionTableNames(bool km4);
 

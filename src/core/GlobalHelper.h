@@ -25,6 +25,23 @@ void SelectQuestionBank(int kind);
 // The bank title line of the question area: "<Title>共 <Total> 题" from vb_StatCar.
 QString BankTitleText();
 
-// Empty when the question-bank file beside the program opens and reads; otherwise a
-// message for the user that names the file and says what to do.
+// Every object of the bank file that the program reads or writes: the question and
+// picture tables, the two statistics views and the four views of each bank.
+QStringList RequiredBankObjects();
+
+// Empty when the question-bank file beside the program is one the program can work with:
+// present, not empty, readable with the key, holding every required object (the question
+// tables with their columns, the views compiling), and without a damaged page (a quick
+// check of the whole file). Otherwise a message for the user that names the file, says
+// what is wrong and what to do. Meant to run once, before any window.
 QString DatabaseProblem();
+
+// Empty when the learner's progress can be kept; otherwise the message to show once at
+// start, "进度无法保存：…", naming each file or folder that cannot be written and why.
+// The program goes on without keeping progress.
+QString ReadOnlyProblem();
+
+// Whether statements may write to the bank file: the file and its folder (where the
+// engine keeps its journal while it writes) are writable. The bookkeeping of wrong answers
+// skips its writes silently when they are not: ReadOnlyProblem has said so at start.
+bool BankFileWritable();

@@ -163,8 +163,11 @@ SqlConnection::SqlConnection(const QString& path, const std::optional<QByteArray
         const QString msg = qstr(sqlite3_errmsg(db_));
         sqlite3_close(db_);
         db_ = nullptr;
-        throw AppError(QStringLiteral("Failed to open database \"%1\" : %2").arg(path, msg));
+        throw AppError(QStringLiteral("Failed to open database \"%1\" : %2").arg(path, msg), rc);
     }
+    // Another copy of the program (or a tool) may hold the file's lock for a moment while
+    // it writes: wait for it rather than fail.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (key) {
         if (sqlite3_key(db_, key->constData(), static_cast<int>(key->size())) != SQLITE_OK) {
             const int code = sqlite3_errcode(db_);
@@ -172,7 +175,7 @@ SqlConnection::SqlConnection(const QString& path, const std::optional<QByteArray
                                                  qstr(sqlite3_errmsg(db_)));
             sqlite3_close(db_);
             db_ = nullptr;
-            throw AppError(text);
+            throw AppError(text, code);
         }
     }
 }
@@ -185,7 +188,39 @@ SqlConnection::~SqlConnection()
 
 void SqlConnection::fail(const QString& message, const QString& sql) const
 {
-    throw AppError(SqliteErrorText(message, sqlite3_errcode(db_), sql, qstr(sqlite3_errmsg(db_))));
+    throw AppError(SqliteErrorText(message, sqlite3_errcode(db_), sql, qstr(sqlite3_errmsg(db_))), sqlite3_errcode(db_));
+}
+
+AppError SqlConnection::error(const QString& message, const QString& sql) const
+{
+    return AppError(SqliteErrorText(message, sqlite3_errcode(db_), sql, qstr(sqlite3_errmsg(db_))), sqlite3_errcode(db_));
+}
+
+void SqlConnection::bind(sqlite3_stmt* stmt, const QString& sql, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt
+                   || v.typeId() == QMetaType::Bool) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else {
+            const QString s = v.toString();
+            rc = sqlite3_bind_text16(stmt, i + 1, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            const AppError e = error(QStringLiteral("Error binding value to database"), sql);
+            sqlite3_finalize(stmt);
+            throw e;
+        }
+    }
 }
 
 sqlite3_stmt* SqlConnection::prepare(const QString& sql)
@@ -202,19 +237,19 @@ sqlite3_stmt* SqlConnection::prepare(const QString& sql)
     return stmt;
 }
 
-SqlResultPtr SqlConnection::Query(const QString& sql)
+SqlResultPtr SqlConnection::Query(const QString& sql, const QVariantList& values)
 {
     sqlite3_stmt* stmt = prepare(sql);
+    bind(stmt, sql, values);
     auto result = std::make_unique<SqlResult>();
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE)
             break;
         if (rc == SQLITE_BUSY) {
-            const QString text = SqliteErrorText(QStringLiteral("Could not prepare SQL statement"),
-                                                 sqlite3_errcode(db_), sql, qstr(sqlite3_errmsg(db_)));
+            const AppError e = error(QStringLiteral("Could not prepare SQL statement"), sql);
             sqlite3_finalize(stmt);
-            throw AppError(text);
+            throw e;
         }
         if (rc != SQLITE_ROW) {
             sqlite3_finalize(stmt);
@@ -261,15 +296,15 @@ SqlResultPtr SqlConnection::Query(const QString& sql)
     return result;
 }
 
-void SqlConnection::Exec(const QString& sql)
+void SqlConnection::Exec(const QString& sql, const QVariantList& values)
 {
     sqlite3_stmt* stmt = prepare(sql);
+    bind(stmt, sql, values);
     if (sqlite3_step(stmt) != SQLITE_DONE) {
-        const QString text = SqliteErrorText(QStringLiteral("Error executing SQL statement"), sqlite3_errcode(db_), sql,
-                                             qstr(sqlite3_errmsg(db_)));
+        const AppError e = error(QStringLiteral("Error executing SQL statement"), sql);
         sqlite3_reset(stmt);
         sqlite3_finalize(stmt);
-        throw AppError(text);
+        throw e;
     }
     sqlite3_finalize(stmt);
 }
@@ -295,51 +330,21 @@ void SqlConnection::WriteBlob(const QString& sql, QIODevice& stream)
         throw AppError(QStringLiteral("Error getting memory to save blob"));
     }
     if (sqlite3_bind_blob(stmt, 1, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
-        const QString text = SqliteErrorText(QStringLiteral("Error binding blob to database"), sqlite3_errcode(db_), sql,
-                                             qstr(sqlite3_errmsg(db_)));
+        const AppError e = error(QStringLiteral("Error binding blob to database"), sql);
         sqlite3_finalize(stmt);
-        throw AppError(text);
+        throw e;
     }
     if (sqlite3_step(stmt) != SQLITE_DONE) {
-        const QString text = SqliteErrorText(QStringLiteral("Error executing SQL statement"), sqlite3_errcode(db_), sql,
-                                             qstr(sqlite3_errmsg(db_)));
+        const AppError e = error(QStringLiteral("Error executing SQL statement"), sql);
         sqlite3_finalize(stmt);
-        throw AppError(text);
+        throw e;
     }
     sqlite3_finalize(stmt);
 }
 
 void SqlConnection::ExecBound(const QString& sql, const QVariantList& values)
 {
-    sqlite3_stmt* stmt = prepare(sql);
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values.at(i);
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(stmt, i + 1);
-        } else if (v.typeId() == QMetaType::QByteArray) {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(stmt, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        } else {
-            const QString s = v.toString();
-            rc = sqlite3_bind_text16(stmt, i + 1, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) {
-            const QString text = SqliteErrorText(QStringLiteral("Error binding value to database"),
-                                                 sqlite3_errcode(db_), sql, qstr(sqlite3_errmsg(db_)));
-            sqlite3_finalize(stmt);
-            throw AppError(text);
-        }
-    }
-    if (sqlite3_step(stmt) != SQLITE_DONE) {
-        const QString text = SqliteErrorText(QStringLiteral("Error executing SQL statement"), sqlite3_errcode(db_), sql,
-                                             qstr(sqlite3_errmsg(db_)));
-        sqlite3_finalize(stmt);
-        throw AppError(text);
-    }
-    sqlite3_finalize(stmt);
+    Exec(sql, values);
 }
 
 // ---------------------------------------------------------------- program access
@@ -423,22 +428,32 @@ void CloseCachedConnections()
 
 SqlResultPtr OpenQuery(const QString& sql, const QString& file)
 {
+    return OpenQueryBound(sql, {}, file);
+}
+
+bool ExecSql(const QString& sql, const QString& file)
+{
+    return ExecSqlBound(sql, {}, file);
+}
+
+SqlResultPtr OpenQueryBound(const QString& sql, const QVariantList& values, const QString& file)
+{
     const QString path = AppFilePath(file);
     SqlConnection& connection = connectionFor(path);
     try {
-        return connection.Query(sql);
+        return connection.Query(sql, values);
     } catch (const AppError&) {
         forgetOnFileError(path);
         throw;
     }
 }
 
-bool ExecSql(const QString& sql, const QString& file)
+bool ExecSqlBound(const QString& sql, const QVariantList& values, const QString& file)
 {
     const QString path = AppFilePath(file);
     SqlConnection& connection = connectionFor(path);
     try {
-        connection.Exec(sql);
+        connection.Exec(sql, values);
         return true;
     } catch (const AppError& e) {
         forgetOnFileError(path);

@@ -8,10 +8,16 @@
 #include <optional>
 #include <vector>
 
+class AppError;
 class QIODevice;
 struct sqlite3;
+struct sqlite3_stmt;
 
 inline const QString kDataFile = QStringLiteral("Data\\Data.dll");
+
+// How long a statement waits for another connection's lock (another copy of the
+// program on the same Data folder) before it fails as busy.
+inline constexpr int kBusyTimeoutMs = 5000;
 
 // An in-memory copy of every row a query returned. It needs no connection.
 class SqlResult {
@@ -61,11 +67,13 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
-    SqlResultPtr Query(const QString& sql);
-    void Exec(const QString& sql);
+    // values are bound to the "?" parameters in order: integers (int, qlonglong, bool),
+    // doubles, byte arrays as blobs, null variants as NULL, anything else as text.
+    SqlResultPtr Query(const QString& sql, const QVariantList& values = {});
+    void Exec(const QString& sql, const QVariantList& values = {});
     // An UPDATE or INSERT with exactly one "?", bound to the whole content of the stream.
     void WriteBlob(const QString& sql, QIODevice& stream);
-    // Binds the given values to "?" parameters in order (tools only).
+    // Same as Exec with values (kept for the tools).
     void ExecBound(const QString& sql, const QVariantList& values);
 
     const QString& path() const { return path_; }
@@ -73,6 +81,8 @@ public:
 
 private:
     [[noreturn]] void fail(const QString& message, const QString& sql) const;
+    AppError error(const QString& message, const QString& sql) const;
+    void bind(sqlite3_stmt* stmt, const QString& sql, const QVariantList& values);
     struct sqlite3_stmt* prepare(const QString& sql);
 
     QString path_;
@@ -93,6 +103,11 @@ SqlResultPtr OpenQuery(const QString& sql, const QString& file = kDataFile);
 // One statement; its error is shown to the user and false returned. An error in
 // opening the file reaches the caller.
 bool ExecSql(const QString& sql, const QString& file = kDataFile);
+
+// The same with values bound to the statement's "?" parameters (see SqlConnection::Query):
+// for statements the program builds itself, text values are bound, never pasted.
+SqlResultPtr OpenQueryBound(const QString& sql, const QVariantList& values, const QString& file = kDataFile);
+bool ExecSqlBound(const QString& sql, const QVariantList& values, const QString& file = kDataFile);
 
 // Closes the connections OpenQuery and ExecSql keep between statements.
 void CloseCachedConnections();

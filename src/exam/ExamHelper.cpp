@@ -1,5 +1,7 @@
 #include "ExamHelper.h"
 
+#include "BankSchema.h"
+
 #include <algorithm>
 
 #include "PracticeHelper.h"
@@ -39,9 +41,10 @@ QString ExamPaperQuery(const QString& examView)
 
 QString ExamQuestionQuery(const QString& table, const QString& id, const QString& picTable)
 {
+    // The table and id come from the answer sheet, read from the bank file: checked first.
     return SqlText({QStringLiteral(" select a.*, b.Pic "),
-                    QStringLiteral(" from ") + table + QStringLiteral(" a left join ") + picTable + QStringLiteral(" b "),
-                    QStringLiteral(" on a.PicName = b.PicName "), QStringLiteral(" where a.id = ") + id})
+                    QStringLiteral(" from ") + CheckedQuestionTable(table) + QStringLiteral(" a left join ") + picTable + QStringLiteral(" b "),
+                    QStringLiteral(" on a.PicName = b.PicName "), QStringLiteral(" where a.id = ") + QString::number(CheckedQuestionId(id))})
         + QStringLiteral("\r\n");
 }
 

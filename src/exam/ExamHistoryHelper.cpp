@@ -11,7 +11,7 @@
 
 // ---------------------------------------------------------------- statements
 // Every statement of the exam history, in one place; values are bound, only the fixed
-// table names and whole numbers (ids, bank numbers) are part of the text.
+// table names are part of the text.
 
 namespace {
 
@@ -29,13 +29,9 @@ QString papersQuery(const QString& where)
                     QStringLiteral(" order by StartedAt desc, id desc ")});
 }
 
-QString reviewQuery(qint64 paperId)
-{
-    return SqlText({QStringLiteral(" select No, TableName, QuestionId, GivenAnswer, Result "),
-                    QStringLiteral(" from ") + kExamQuestionTable,
-                    QStringLiteral(" where PaperId = ") + QString::number(paperId) + QStringLiteral(" and Result in (-1, 0) "),
-                    QStringLiteral(" order by No asc ")});
-}
+const QString kReviewQuery = SqlText({QStringLiteral(" select No, TableName, QuestionId, GivenAnswer, Result "),
+                                      QStringLiteral(" from ") + kExamQuestionTable,
+                                      QStringLiteral(" where PaperId = ? and Result in (-1, 0) "), QStringLiteral(" order by No asc ")});
 
 ExamPaperRecord readPaper(const SqlResult& r)
 {
@@ -84,7 +80,7 @@ QList<ExamPaperRecord> LoadExamPapers(int carType)
     QList<ExamPaperRecord> papers;
     if (!RecordTablesPresent())
         return papers;
-    const SqlResultPtr rows = OpenQuery(papersQuery(QStringLiteral(" where CarType = ") + QString::number(carType)));
+    const SqlResultPtr rows = OpenQueryBound(papersQuery(QStringLiteral(" where CarType = ? ")), {carType});
     for (; !rows->Eof(); rows->Next())
         papers.append(readPaper(*rows));
     return papers;
@@ -94,7 +90,7 @@ std::optional<ExamPaperRecord> LoadExamPaper(qint64 id)
 {
     if (!RecordTablesPresent())
         return std::nullopt;
-    const SqlResultPtr rows = OpenQuery(papersQuery(QStringLiteral(" where id = ") + QString::number(id)));
+    const SqlResultPtr rows = OpenQueryBound(papersQuery(QStringLiteral(" where id = ? ")), {id});
     if (rows->Eof())
         return std::nullopt;
     return readPaper(*rows);
@@ -105,7 +101,7 @@ QList<ExamPaperItem> LoadReviewItems(qint64 paperId)
     QList<ExamPaperItem> items;
     if (!RecordTablesPresent())
         return items;
-    const SqlResultPtr rows = OpenQuery(reviewQuery(paperId));
+    const SqlResultPtr rows = OpenQueryBound(kReviewQuery, {paperId});
     for (; !rows->Eof(); rows->Next())
         items.append({rows->FieldValue(QStringLiteral("No")).toInt(), rows->FieldValue(QStringLiteral("TableName")),
                       rows->FieldValue(QStringLiteral("QuestionId")), rows->FieldValue(QStringLiteral("GivenAnswer")),

@@ -1,5 +1,7 @@
 #include "NavigationHelper.h"
 
+#include "AppError.h"
+#include "BankSchema.h"
 #include "GlobalHelper.h"
 #include "SqliteHelper.h"
 #include "StringHelper.h"
@@ -121,7 +123,7 @@ QString SpecialPracticeQuery(const QString& listView, const QStringList& letters
 {
     QStringList conditions;
     for (const QString& letter : letters)
-        conditions.append(QStringLiteral("SpecialID like ") + QuotedStr(QStringLiteral("%") + letter + QStringLiteral("%")) + QLatin1Char(' '));
+        conditions.append(SqlLikeContains(QStringLiteral("SpecialID"), letter));
     QStringList lines = {QStringLiteral(" select id, TableName "), QStringLiteral(" from ") + listView};
     if (!conditions.isEmpty())
         lines.append(QStringLiteral(" where  ") + conditions.join(QStringLiteral("or ")));
@@ -168,10 +170,18 @@ namespace {
 // the list itself names.
 bool ResetBankColumn(const QString& listView, const QString& assignment)
 {
+    // A reset the learner asked for: on a bank that cannot be written it stops with the
+    // reason instead of reporting a success that did not happen.
+    if (!BankFileWritable()) {
+        const QString why = ReadOnlyProblem();
+        throw AppError(why.isEmpty() ? QStringLiteral("进度无法保存：题库文件不能写入。") : why);
+    }
     const SqlResultPtr tables = OpenQuery(SqlText({QStringLiteral(" select distinct TableName "), QStringLiteral(" from ") + listView}));
+    QStringList checked;
+    for (; !tables->Eof(); tables->Next())
+        checked.append(CheckedQuestionTable(tables->FieldValue(QStringLiteral("TableName"))));
     bool ok = true;
-    for (; !tables->Eof(); tables->Next()) {
-        const QString table = tables->FieldValue(QStringLiteral("TableName"));
+    for (const QString& table : checked) {
         ok = ExecSql(SqlText({QStringLiteral(" update ") + table, QStringLiteral(" set ") + assignment,
                               QStringLiteral(" where id in ( select id from ") + listView
                                   + QStringLiteral(" where TableName = ") + QuotedStr(table) + QStringLiteral(" ) ")}))

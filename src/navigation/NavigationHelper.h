@@ -48,10 +48,10 @@ bool ChapterBoxShown(bool km4, int carType, int chapter);
 // The caption of a chapter or category box from its view row: Title（Total题）.
 QString CountedCaption(const QString& title, const QString& total);
 
-// The question tables the wrong-question dialog clears for a bank: the marks
-// ("清空错题") or the wrong counts ("清空累错").
 // Take every question of a bank's list off the wrong list, or set their wrong counts to 0,
-// in the questions' own tables; false when a statement failed (its error was shown).
+// in the questions' own tables; false when a statement failed (its error was shown). Only
+// the question tables are touched, and a bank that cannot be written stops with an AppError
+// in Chinese before anything is written.
 bool ClearBankWrongFlags(const QString& listView);
 bool ClearBankWrongTimes(const QString& listView);
 // "当前题库错题数量有：N 题" for the current bank.

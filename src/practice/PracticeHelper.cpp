@@ -1,5 +1,7 @@
 #include "PracticeHelper.h"
 
+#include "BankSchema.h"
+#include "GlobalHelper.h"
 #include "SqliteHelper.h"
 #include "StringHelper.h"
 
@@ -18,10 +20,18 @@ QString between(const QString& text, QChar open, QChar close)
     return text.mid(a + 1, b - a - 1);
 }
 
+// The table and id come from the answer grid, which holds what the bank file's views
+// returned: both are checked before they reach a statement. A bank that cannot be
+// written was reported once at start; each answer then goes unrecorded without a word.
 void bookkeeping(const QString& table, const QString& set, const QString& id)
 {
-    ExecSql(SqlText({QStringLiteral(" update ") + table, QStringLiteral(" set ") + set + QStringLiteral(" "),
-                     QStringLiteral(" where id = ") + id}));
+    const QString checkedTable = CheckedQuestionTable(table);
+    const qint64 checkedId = CheckedQuestionId(id);
+    if (!BankFileWritable())
+        return;
+    ExecSqlBound(SqlText({QStringLiteral(" update ") + checkedTable, QStringLiteral(" set ") + set + QStringLiteral(" "),
+                          QStringLiteral(" where id = ? ")}),
+                 {QVariant(checkedId)});
 }
 } // namespace
 
@@ -142,9 +152,12 @@ QString ResumeOfferText(int carType, int saved)
 
 QString QuestionDisplayQuery(const QString& table, const QString& id, const QString& picTable, const QString& chapterView)
 {
+    // The table and id come from the answer grid: checked like the bookkeeping's.
+    const QString checkedTable = CheckedQuestionTable(table);
+    const QString checkedId = QString::number(CheckedQuestionId(id));
     return SqlText({QStringLiteral(" select * "), QStringLiteral(" from ( "), QStringLiteral(" select a.*, b.Pic "),
-                    QStringLiteral(" from ") + table + QStringLiteral(" a left join ") + picTable + QStringLiteral(" b "),
-                    QStringLiteral(" on a.PicName = b.PicName "), QStringLiteral(" where a.id = ") + id,
+                    QStringLiteral(" from ") + checkedTable + QStringLiteral(" a left join ") + picTable + QStringLiteral(" b "),
+                    QStringLiteral(" on a.PicName = b.PicName "), QStringLiteral(" where a.id = ") + checkedId,
                     QStringLiteral("       ) c, ") + chapterView + QStringLiteral(" d "),
                     QStringLiteral(" where c.ChapterID = d.ID ")});
 }

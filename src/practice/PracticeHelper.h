@@ -69,7 +69,8 @@ bool IsWholeBankSequential(const QString& caption);
 QString ResumeOfferText(int carType, int saved);
 
 // ---- Showing a question
-// One question with its picture and chapter title.
+// One question with its picture and chapter title. The table must be a question table and
+// the id a whole number (else an AppError with a Chinese text).
 QString QuestionDisplayQuery(const QString& table, const QString& id, const QString& picTable, const QString& chapterView);
 // "n. question\r\r" then the four option lines unless the question is true/false.
 QString QuestionDisplayText(int number, const QString& question, const QStringList& options, const QString& kinds);
@@ -87,6 +88,9 @@ QChar AnswerKind(const QString& kinds);
 QString ToggleChoice(const QString& current, const QString& choice);
 
 // ---- The learner's wrong-question bookkeeping, in the question's own table
+// The table must be one of the question tables and the id a whole number; anything else
+// throws an AppError with a Chinese text and writes nothing. When the bank file cannot be
+// written (said once at start) they write nothing and show nothing.
 void MarkQuestionWrong(const QString& id, const QString& table);
 void CountQuestionWrong(const QString& id, const QString& table);
 void UnmarkQuestionWrong(const QString& id, const QString& table);

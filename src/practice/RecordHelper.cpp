@@ -1,23 +1,20 @@
 #include "RecordHelper.h"
 
-#include "AppError.h"
-#include "DialogHelper.h"
 #include "DrvHelper.h"
+#include "GlobalHelper.h"
 #include "StringHelper.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QDateTime>
 #include <QFile>
 
-#include <map>
-#include <memory>
+#include <optional>
 
 // ---------------------------------------------------------------- statements
 // Every statement of the answer log and the favourites, in one place. Values travel as
 // bound parameters; only the fixed table names and the bank's own view names are part of
-// the text.
+// the text. They run on the program's own connection to the bank file.
 
 namespace {
 
@@ -56,15 +53,6 @@ const QString kInsertFavorite =
 const QString kDeleteFavorite = QStringLiteral(" delete from %1 where TableName = ? and QuestionId = ? ").arg(kFavoriteTable);
 const QString kSelectFavorites = SqlText({QStringLiteral(" select TableName, QuestionId "), QStringLiteral(" from ") + kFavoriteTable});
 
-QString tableExistsQuery(const QStringList& tables)
-{
-    QStringList quoted;
-    for (const QString& t : tables)
-        quoted.append(QuotedStr(t));
-    return SqlText({QStringLiteral(" select count(*) as n "), QStringLiteral(" from sqlite_master "),
-                    QStringLiteral(" where type = 'table' and name in ( ") + quoted.join(QLatin1Char(',')) + QStringLiteral(" ) ")});
-}
-
 QString favoritePracticeSql(const QString& listView)
 {
     return SqlText({QStringLiteral(" select v.id as id, v.TableName as TableName "),
@@ -97,60 +85,54 @@ QString chapterAnswersSql(const QString& listView)
                     QStringLiteral(" group by v.ChapterID ")});
 }
 
-// ---------------------------------------------------------------- the record's connection
+// ---------------------------------------------------------------- the record's tables
 
-// The record keeps one connection of its own to the bank file, opened on the first write
-// and kept while the file stays the same (deriving the key costs tens of milliseconds,
-// far more than an answer may take). The tables are made when it opens.
-struct RecordConnection {
+// The file whose record tables are known to be there: made once per file (another file
+// at the same place, as a restored copy, is checked again).
+struct FileIdentity {
     QString path;
     dev_t dev = 0;
     ino_t ino = 0;
-    std::unique_ptr<SqlConnection> db;
-    bool tablesReady = false;
+    bool operator==(const FileIdentity&) const = default;
 };
 
-RecordConnection& recordCache()
-{
-    static RecordConnection c;
-    return c;
-}
-
-SqlConnection& recordConnection()
+std::optional<FileIdentity> bankFileIdentity()
 {
     const QString path = AppFilePath(kDataFile);
     struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-    RecordConnection& c = recordCache();
-    if (c.db && c.path == path && exists && c.dev == st.st_dev && c.ino == st.st_ino)
-        return *c.db;
-    c.db.reset();
-    c.tablesReady = false;
-    if (!exists)
-        throw AppError(QStringLiteral("Failed to open database \"%1\" : unable to open database file").arg(path));
-    c.db = OpenDatabaseFile(path);
-    // Another copy of the program may be writing for a moment.
-    sqlite3_busy_timeout(c.db->handle(), 5000);
-    c.path = path;
-    c.dev = st.st_dev;
-    c.ino = st.st_ino;
-    return *c.db;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{path, st.st_dev, st.st_ino};
 }
 
-// The first failure on a file is told; the rest of the run stays quiet about that file.
-void reportFailure(const QString& text)
+std::optional<FileIdentity>& tablesMadeIn()
 {
-    static QSet<QString> told;
-    const QString path = AppFilePath(kDataFile);
-    if (told.contains(path))
-        return;
-    told.insert(path);
-    ShowMessage(QStringLiteral("学习记录无法保存到题库文件（本次运行不再提示）：\r") + text);
+    static std::optional<FileIdentity> made;
+    return made;
+}
+
+// Inside a RecordTransaction the statements belong to it.
+bool& inTransaction()
+{
+    static bool open = false;
+    return open;
 }
 
 bool tablesExist(const QStringList& tables)
 {
-    return OpenQuery(tableExistsQuery(tables))->FieldValue(QStringLiteral("n")).toInt() == tables.size();
+    QStringList marks;
+    QVariantList names;
+    for (const QString& t : tables) {
+        marks.append(QStringLiteral("?"));
+        names.append(t);
+    }
+    return OpenQueryBound(SqlText({QStringLiteral(" select count(*) as n "), QStringLiteral(" from sqlite_master "),
+                                   QStringLiteral(" where type = 'table' and name in ( ") + marks.join(QLatin1Char(','))
+                                       + QStringLiteral(" ) ")}),
+                          names)
+               ->FieldValue(QStringLiteral("n"))
+               .toInt()
+        == tables.size();
 }
 
 } // namespace
@@ -162,72 +144,53 @@ QStringList RecordTables()
 
 bool EnsureRecordTables()
 {
-    try {
-        SqlConnection& db = recordConnection();
-        RecordConnection& c = recordCache();
-        if (c.tablesReady)
-            return true;
-        // All or none of the tables; inside a transaction already open, as part of it.
-        const bool own = sqlite3_get_autocommit(db.handle()) != 0;
-        try {
-            if (own)
-                db.Exec(QStringLiteral("BEGIN"));
-            for (const QString& sql : createStatements())
-                db.Exec(sql);
-            if (own)
-                db.Exec(QStringLiteral("COMMIT"));
-            c.tablesReady = true;
-        } catch (const AppError& e) {
-            if (own && !sqlite3_get_autocommit(db.handle()))
-                sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            // A file that cannot be written may still hold the tables from an earlier run.
-            c.tablesReady = tablesExist(RecordTables());
-            if (!c.tablesReady)
-                reportFailure(e.text());
-        }
-        return c.tablesReady;
-    } catch (const AppError& e) {
-        reportFailure(e.text());
-        return false;
-    }
+    const std::optional<FileIdentity> file = bankFileIdentity();
+    if (file && tablesMadeIn() == file)
+        return true;
+    // A bank that cannot be written was reported once at start; its record, if it has
+    // one from before, can still be read.
+    if (!BankFileWritable())
+        return RecordTablesPresent();
+    for (const QString& sql : createStatements())
+        if (!ExecSqlBound(sql, {}))
+            return false;
+    tablesMadeIn() = file;
+    return true;
 }
 
 bool RecordExec(const QString& sql, const QVariantList& values)
 {
-    try {
-        recordConnection().ExecBound(sql, values);
-        return true;
-    } catch (const AppError& e) {
-        reportFailure(e.text());
+    // Not a word per answer on a bank that cannot be written: it was said at start.
+    if (!BankFileWritable())
         return false;
-    }
+    return ExecSqlBound(sql, values);
 }
 
 qint64 RecordInsert(const QString& sql, const QVariantList& values)
 {
-    try {
-        SqlConnection& db = recordConnection();
-        db.ExecBound(sql, values);
-        return sqlite3_last_insert_rowid(db.handle());
-    } catch (const AppError& e) {
-        reportFailure(e.text());
+    if (!RecordExec(sql, values))
         return -1;
-    }
+    // The program keeps one connection per file, so this is the row just inserted.
+    return OpenQuery(QStringLiteral(" select last_insert_rowid() as id "))->FieldValue(QStringLiteral("id")).toLongLong();
 }
 
 RecordTransaction::RecordTransaction()
 {
-    open_ = RecordExec(QStringLiteral("BEGIN"));
+    if (inTransaction())
+        return;
+    open_ = RecordExec(QStringLiteral(" begin "));
+    inTransaction() = open_;
 }
 
 RecordTransaction::~RecordTransaction()
 {
-    if (open_) {
-        try {
-            recordConnection().Exec(QStringLiteral("ROLLBACK"));
-        } catch (const AppError&) {
-            // The connection is gone with the file; so is the transaction.
-        }
+    if (!open_)
+        return;
+    inTransaction() = false;
+    try {
+        ExecSqlBound(QStringLiteral(" rollback "), {});
+    } catch (const std::exception&) {
+        // The file is gone; so is the transaction.
     }
 }
 
@@ -236,7 +199,8 @@ bool RecordTransaction::commit()
     if (!open_)
         return false;
     open_ = false;
-    return RecordExec(QStringLiteral("COMMIT"));
+    inTransaction() = false;
+    return RecordExec(QStringLiteral(" commit "));
 }
 
 QVariant BoundQuestionId(const QString& id)
@@ -244,14 +208,6 @@ QVariant BoundQuestionId(const QString& id)
     bool ok = false;
     const qlonglong n = id.trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant(id);
-}
-
-void CloseRecordConnection()
-{
-    RecordConnection& c = recordCache();
-    c.db.reset();
-    c.tablesReady = false;
-    c.path.clear();
 }
 
 bool RecordTablesPresent()

@@ -19,16 +19,17 @@ inline const QString kExamQuestionTable = QStringLiteral("tb_Record_ExamQuestion
 QStringList RecordTables();
 
 // ---- Running the record's statements
-// Every statement of the record runs through these, on a connection of their own to the
-// bank file beside the program, with its values bound to the "?" parameters in order.
+// Every statement of the record runs through these, with its values bound to the "?"
+// parameters in order, on the program's own connection to the bank file beside it. On a
+// bank file that cannot be written (said once at start) they write nothing and say
+// nothing.
 
-// Makes the record's tables where they are missing; false when the file cannot take them
-// (read-only, or not readable at all).
+// Makes the record's tables where they are missing; false when they are not there and
+// cannot be made.
 bool EnsureRecordTables();
-// One statement; false when it failed. The first failure on a file is shown to the
-// learner; later ones stay quiet, so that answering goes on undisturbed.
+// One statement; false when it failed (its error was shown) or the file cannot be written.
 bool RecordExec(const QString& sql, const QVariantList& values = {});
-// An INSERT; the new row's id, or -1 when it failed (shown as above).
+// An INSERT; the new row's id, or -1 when it failed.
 qint64 RecordInsert(const QString& sql, const QVariantList& values);
 
 // Groups record statements into one transaction: either all of them are kept or none.
@@ -48,9 +49,6 @@ private:
 
 // A question id as a bound value: a whole number when it is one.
 QVariant BoundQuestionId(const QString& id);
-
-// Closes the record's connection (tests; a program that replaces its bank file).
-void CloseRecordConnection();
 
 // True when the bank file beside the program already has every record table; asks the
 // program's own connection and writes nothing.

@@ -6,6 +6,7 @@
 #include "TestBank.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 
 class tst_GlobalHelper : public QObject {
@@ -95,6 +96,106 @@ private slots:
         } catch (const AppError& e) {
             QCOMPARE(e.text(), QStringLiteral("Field Title Not found. Empty dataset"));
         }
+    }
+
+    void startCheckRejectsUnusableBank_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("begins");   // the message's first line, before the file name
+        QTest::addColumn<QString>("mentions"); // what the message must name
+        QTest::newRow("empty file") << "empty" << "题库文件是空的（0 字节）：" << "请换回完整的题库文件";
+        QTest::newRow("foreign SQLite file") << "foreign" << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容：" << "tb_km1_chapter1";
+        QTest::newRow("statistics view missing") << "drop view vb_StatCar" << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容："
+                                                 << "缺少：vb_StatCar";
+        QTest::newRow("list view missing") << "drop view vb_km1_2keche" << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容："
+                                           << "vb_km1_2keche";
+        QTest::newRow("question table missing") << "drop table tb_km4_chapter3" << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容："
+                                                << "tb_km4_chapter3";
+        QTest::newRow("column missing") << "alter table tb_km1_chapter1 rename to old1; "
+                                           "create table tb_km1_chapter1 (id INTEGER PRIMARY KEY, Question TEXT)"
+                                        << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容："
+                                        << "tb_km1_chapter1 的 ChapterID 列";
+        QTest::newRow("view reading a missing table") << "drop view vb_km4_special; create view vb_km4_special as select * from gone"
+                                                      << "题库文件不是青禾驾考的题库，或者缺少程序需要的内容："
+                                                      << "无法使用的视图：vb_km4_special";
+        QTest::newRow("damaged page, plain file") << "page plain" << "题库文件已损坏：" << "详细信息：";
+        QTest::newRow("damaged page, encrypted file") << "page encrypted" << "题库文件已损坏：" << "详细信息：";
+        QTest::newRow("wrong key") << "key" << "无法读取题库文件：" << "DbKey";
+        QTest::newRow("not a database") << "text" << "无法读取题库文件：" << "DbKey";
+    }
+    void startCheckRejectsUnusableBank()
+    {
+        // The start check looks at what the program needs, so a file that would only fail
+        // later, in English, over an empty window, is reported at start in Chinese.
+        QFETCH(QString, damage);
+        QFETCH(QString, begins);
+        QFETCH(QString, mentions);
+        TestBank bank(damage == QLatin1String("page plain") ? TestBank::Encryption::Plain : TestBank::Encryption::Encrypted);
+        QCOMPARE(DatabaseProblem(), QString());
+        CloseCachedConnections();
+        const auto overwrite = [&](qint64 at, const QByteArray& bytes) {
+            QFile f(bank.dataFile());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(at));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        if (damage == QLatin1String("empty")) {
+            QFile f(bank.dataFile());
+            QVERIFY(f.resize(0));
+        } else if (damage == QLatin1String("foreign")) {
+            QVERIFY(QFile::remove(bank.dataFile()));
+            SqlConnection db(bank.dataFile(), std::nullopt, SqlConnection::Create::Yes);
+            db.Exec(QStringLiteral("create table notes (id INTEGER PRIMARY KEY, body TEXT)"));
+        } else if (damage == QLatin1String("key")) {
+            bank.writeConfig(QStringLiteral("[Roadwise]\nDbKey=other\n"));
+        } else if (damage == QLatin1String("text")) {
+            QFile f(bank.dataFile());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else if (damage.startsWith(QLatin1String("page"))) {
+            // Garble the first page of a question table's tree.
+            qint64 root = 0, pageSize = 0;
+            {
+                const auto db = OpenDatabaseFile(bank.dataFile());
+                root = db->Query(QStringLiteral("select rootpage from sqlite_master where name = 'tb_km1_chapter1'"))
+                           ->FieldValue(QStringLiteral("rootpage")).toLongLong();
+                pageSize = db->Query(QStringLiteral("PRAGMA page_size"))->FieldText(0).toLongLong();
+            }
+            QVERIFY(root > 1 && pageSize >= 512);
+            overwrite((root - 1) * pageSize, QByteArray(16, '\xA5'));
+        } else {
+            const auto db = OpenDatabaseFile(bank.dataFile());
+            for (const QString& stmt : damage.split(QStringLiteral("; ")))
+                db->Exec(stmt);
+        }
+        CloseCachedConnections();
+        const QString text = DatabaseProblem();
+        QVERIFY2(text.startsWith(begins + QLatin1Char('\n') + QDir::toNativeSeparators(bank.dataFile())), qPrintable(text));
+        QVERIFY2(text.contains(mentions), qPrintable(text));
+    }
+
+    void readOnlyBankIsReportedOnce()
+    {
+        TestBank bank;
+        QCOMPARE(ReadOnlyProblem(), QString());
+        QVERIFY(BankFileWritable());
+        {
+            ReadOnlyData readOnly(bank);
+            if (!readOnly.ok())
+                QSKIP("cannot make a folder read-only here");
+            const QString text = ReadOnlyProblem();
+            QVERIFY2(text.startsWith(QStringLiteral("进度无法保存：题库文件 ") + QDir::toNativeSeparators(bank.dataFile()) + QStringLiteral(" 不能写入（")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(readOnly.mounted() ? QStringLiteral("它所在的磁盘是只读的") : QStringLiteral("当前用户没有写入权限")),
+                     qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("设置")));
+            QVERIFY(!BankFileWritable());
+            // Reading goes on: a read-only bank is a usable bank.
+            QCOMPARE(DatabaseProblem(), QString());
+            CarType = 1;
+            QCOMPARE(BankTitleText(), QStringLiteral("小车（C1、C2、C3）共 155 题"));
+        }
+        QCOMPARE(ReadOnlyProblem(), QString());
     }
 
     void databaseProblem()

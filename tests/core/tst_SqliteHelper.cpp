@@ -10,6 +10,11 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 QString errorOf(const std::function<void()>& f)
 {
@@ -207,6 +212,84 @@ private slots:
         QVERIFY(QFile::rename(bank.dir() + QStringLiteral("other.dll"), bank.dataFile()));
         bank.writeConfig(QStringLiteral("[Roadwise]\nDbKey=n3w'key\n"));
         QCOMPARE(OpenQuery(QStringLiteral("select count(*) as n from tb_km1_chapter1"))->FieldValue(QStringLiteral("n")), QStringLiteral("75"));
+    }
+
+    void waitsForAnotherCopysLock_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("query") << false;
+        QTest::newRow("statement") << true;
+    }
+    void waitsForAnotherCopysLock()
+    {
+        // Another copy of the program on the same Data folder holds the file's lock while it
+        // writes: the program's next statement waits for it instead of failing as busy.
+        QFETCH(bool, write);
+        TestBank bank;
+        std::promise<void> locked;
+        std::future<void> lockedFuture = locked.get_future();
+        std::atomic<bool> committed{false};
+        std::thread other([&] {
+            bool signalled = false;
+            try {
+                SqlConnection db(bank.dataFile(), QByteArray("rub&kem"));
+                db.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                db.Exec(QStringLiteral("update tb_km1_chapter2 set WrongTimes = 7 where id = 3"));
+                locked.set_value();
+                signalled = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                db.Exec(QStringLiteral("COMMIT"));
+                committed = true;
+            } catch (...) {
+                if (!signalled)
+                    locked.set_value();
+            }
+        });
+        lockedFuture.wait();
+        QString error;
+        QString seen;
+        bool ran = false;
+        try {
+            if (write)
+                ran = ExecSql(QStringLiteral("update tb_km1_chapter2 set WrongTimes = WrongTimes + 1 where id = 3"));
+            else
+                seen = OpenQuery(QStringLiteral("select WrongTimes from tb_km1_chapter2 where id = 3"))->FieldValue(QStringLiteral("WrongTimes"));
+        } catch (const AppError& e) {
+            error = e.text();
+        }
+        other.join();
+        QVERIFY(committed);
+        QCOMPARE(error, QString());
+        QCOMPARE(DialogTestHook::Shown(), QStringList());
+        if (write)
+            QVERIFY(ran);
+        else
+            QCOMPARE(seen, QStringLiteral("7"));
+        QCOMPARE(OpenQuery(QStringLiteral("select WrongTimes from tb_km1_chapter2 where id = 3"))->FieldValue(QStringLiteral("WrongTimes")),
+                 write ? QStringLiteral("8") : QStringLiteral("7"));
+    }
+
+    void boundValuesArriveAsTheyAre()
+    {
+        TestBank bank;
+        {
+            SqlConnection scratch(bank.dir() + QStringLiteral("Data/Scratch.db"), std::nullopt, SqlConnection::Create::Yes);
+            scratch.Exec(QStringLiteral("create table t (k INTEGER, v TEXT, b BLOB)"));
+        }
+        const QString file = QStringLiteral("Data\\Scratch.db");
+        const QString odd = QStringLiteral("it's 50% a_b ") + QChar(0) + QStringLiteral(" 青禾'); drop table t; --");
+        QVERIFY(ExecSqlBound(QStringLiteral("insert into t values (?, ?, ?)"), {QVariant(qint64(1)), odd, QByteArray("\x00\x01", 2)}, file));
+        QVERIFY(ExecSqlBound(QStringLiteral("insert into t values (?, ?, ?)"), {2, QVariant(), QVariant()}, file));
+        const SqlResultPtr r = OpenQueryBound(QStringLiteral("select k, v, b from t where v = ? or k = ? order by k"), {odd, 2}, file);
+        QCOMPARE(r->Count(), 2);
+        QCOMPARE(r->FieldValue(QStringLiteral("k")), QStringLiteral("1"));
+        QCOMPARE(r->FieldValue(QStringLiteral("v")), odd);
+        QCOMPARE(r->FieldBytes(QStringLiteral("b")).value(), QByteArray("\x00\x01", 2));
+        r->Next();
+        QCOMPARE(r->FieldValue(QStringLiteral("v")), QString());
+        // A value for a parameter the statement does not have is an error, shown as any other.
+        QVERIFY(!ExecSqlBound(QStringLiteral("insert into t (k) values (?)"), {1, 2}, file));
+        QVERIFY(DialogTestHook::Shown().last().startsWith(QStringLiteral("message: Error binding value to database.\rError [25]")));
     }
 
     void blobWrite()

@@ -93,7 +93,6 @@ class tst_ExamWindows : public QObject {
     void start(const QString& config = QString())
     {
         forms.reset();
-        CloseRecordConnection();
         bank.reset();
         bank = std::make_unique<TestBank>();
         bank->writeConfig(config.isEmpty() ? QStringLiteral("[Roadwise]\n") : config);
@@ -201,7 +200,6 @@ class tst_ExamWindows : public QObject {
     {
         forms.reset();
         CloseCachedConnections();
-        CloseRecordConnection();
         DialogTestHook::Reset();
         forms = std::make_unique<FormRegistry>();
         exam = forms->frmMock2();
@@ -211,7 +209,6 @@ private slots:
     void cleanup()
     {
         forms.reset();
-        CloseRecordConnection();
         bank.reset();
     }
 

@@ -67,7 +67,6 @@ class tst_ReadinessHelper : public QObject {
 
     void freshBank()
     {
-        CloseRecordConnection();
         bank.reset(); // before the next: the old one hands the program folder back
         bank = std::make_unique<TestBank>();
         QVERIFY(bank->ok());
@@ -76,7 +75,6 @@ class tst_ReadinessHelper : public QObject {
 private slots:
     void cleanup()
     {
-        CloseRecordConnection();
         bank.reset();
     }
 

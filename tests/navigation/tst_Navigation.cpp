@@ -19,6 +19,8 @@
 #include "ufrmExamHistory.h"
 #include "ufrmShowGuide.h"
 #include "ufrmStudyStats.h"
+#include "ufrmTestImport.h"
+#include "ufrmTestUpgrade.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -78,7 +80,6 @@ private slots:
     void cleanup()
     {
         forms.reset();
-        CloseRecordConnection();
         bank.reset();
     }
 
@@ -408,10 +409,15 @@ private slots:
         for (int i = 0; i < admin->topLevelItemCount(); ++i)
             nodes.append(admin->topLevelItem(i)->text(0));
         QCOMPARE(nodes, AdminNodes());
-        admin->setCurrentItem(admin->topLevelItem(1));
-        emit admin->itemClicked(admin->topLevelItem(1), 0);
+        // The upgrade and import nodes open their windows.
+        for (int node : {0, 1}) {
+            admin->setCurrentItem(admin->topLevelItem(node));
+            emit admin->itemClicked(admin->topLevelItem(node), 0);
+        }
+        QVERIFY(forms->frmTestUpgrade()->isVisible());
+        QVERIFY(forms->frmTestImport()->isVisible());
         clickNode(9, "tvFunction", QStringLiteral("搜索试题"));
-        QCOMPARE(DialogTestHook::Shown(), (QStringList{"message: 该功能尚未开放。", "message: 该功能尚未开放。"}));
+        QCOMPARE(DialogTestHook::Shown(), (QStringList{"message: 该功能尚未开放。"}));
     }
 
     void titleBarLinks_data()

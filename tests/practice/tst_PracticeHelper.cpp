@@ -1,10 +1,15 @@
 // The practice logic apart from the widgets: the QuestionCell encoding, grid geometry,
 // answer toggling, the display texts and the bookkeeping statements.
+#include "AppError.h"
+#include "NavigationHelper.h"
 #include "PracticeHelper.h"
 #include "SqliteHelper.h"
 #include "TPictureBox.h"
 #include "TestBank.h"
 #include "TestMain.h"
+
+#include <functional>
+#include <vector>
 
 class tst_PracticeHelper : public QObject {
     Q_OBJECT
@@ -180,10 +185,105 @@ private slots:
         QCOMPARE(read(QStringLiteral("tb_km1_chapter1"), 5), QStringLiteral("0/0")); // same id, other table
         UnmarkQuestionWrong(QStringLiteral("5"), QStringLiteral("tb_km1_chapter2"));
         QCOMPARE(read(QStringLiteral("tb_km1_chapter2"), 5), QStringLiteral("0/2"));
-        // A failing statement is shown and the caller goes on.
-        MarkQuestionWrong(QStringLiteral("5"), QStringLiteral("no_such_table"));
-        QCOMPARE(DialogTestHook::Shown().size(), 1);
-        QVERIFY(DialogTestHook::Shown().first().startsWith(QStringLiteral("message: Error executing SQL")));
+        // Table names match in any letter case, as the engine's do.
+        MarkQuestionWrong(QStringLiteral("5"), QStringLiteral("TB_KM1_CHAPTER2"));
+        QCOMPARE(read(QStringLiteral("tb_km1_chapter2"), 5), QStringLiteral("1/2"));
+        QCOMPARE(DialogTestHook::Shown(), QStringList());
+    }
+
+    void bookkeepingRefusesNamesNotOfTheBank_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("crafted table name") << "tb_km1_chapter1 set WrongTimes = 999, isWrong = 1 /*" << "5";
+        QTest::newRow("unknown table") << "no_such_table" << "5";
+        QTest::newRow("picture table") << "tb_km1_pic" << "5";
+        QTest::newRow("list view") << "vb_km1_1xiaoche" << "5";
+        QTest::newRow("padded name") << " tb_km1_chapter1" << "5";
+        QTest::newRow("empty table") << "" << "5";
+        QTest::newRow("crafted id") << "tb_km1_chapter1" << "5 or 1 = 1";
+        QTest::newRow("statement in id") << "tb_km1_chapter1" << "5; update tb_km1_chapter2 set isWrong = 1";
+        QTest::newRow("negative id") << "tb_km1_chapter1" << "-5";
+        QTest::newRow("fraction id") << "tb_km1_chapter1" << "5.0";
+        QTest::newRow("hex id") << "tb_km1_chapter1" << "0x5";
+        QTest::newRow("empty id") << "tb_km1_chapter1" << "";
+    }
+    void bookkeepingRefusesNamesNotOfTheBank()
+    {
+        // Table names and ids come from the bank file through the answer grid: one crafted
+        // row must not rewrite a table. Each refusal is a Chinese error; nothing is written.
+        QFETCH(QString, table);
+        QFETCH(QString, id);
+        TestBank bank;
+        const auto marks = [] {
+            QString all;
+            for (const QString& t : {QStringLiteral("tb_km1_chapter1"), QStringLiteral("tb_km1_chapter2")})
+                all += OpenQuery(QStringLiteral("select sum(isWrong) + sum(WrongTimes) as n from %1").arg(t))->FieldValue(QStringLiteral("n"))
+                    + QLatin1Char(' ');
+            return all;
+        };
+        QCOMPARE(marks(), QStringLiteral("0 0 "));
+        const std::vector<std::function<void()>> writers = {
+            [&] { MarkQuestionWrong(id, table); },         [&] { CountQuestionWrong(id, table); },
+            [&] { UnmarkQuestionWrong(id, table); },       [&] { QuestionDisplayQuery(table, id, QStringLiteral("tb_km1_pic"), QStringLiteral("c")); },
+        };
+        for (const auto& write : writers) {
+            try {
+                write();
+                QFAIL("no error");
+            } catch (const AppError& e) {
+                QVERIFY2(e.text().startsWith(QStringLiteral("题库数据有误：")), qPrintable(e.text()));
+            }
+        }
+        QCOMPARE(marks(), QStringLiteral("0 0 "));
+        QCOMPARE(DialogTestHook::Shown(), QStringList());
+    }
+
+    void clearingRefusesACraftedTableName()
+    {
+        // The list names the table of each row; a row that names something else stops the
+        // clearing before any statement runs.
+        TestBank bank;
+        QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter2 set isWrong = 1, WrongTimes = 2")));
+        QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter1 set TableName = 'tb_km1_chapter2 set WrongTimes = 999 /*' where id = 5")));
+        for (const auto& clear : {std::function<bool()>([] { return ClearBankWrongFlags(QStringLiteral("vb_km1_1xiaoche")); }),
+                                  std::function<bool()>([] { return ClearBankWrongTimes(QStringLiteral("vb_km1_1xiaoche")); })}) {
+            try {
+                clear();
+                QFAIL("no error");
+            } catch (const AppError& e) {
+                QVERIFY2(e.text().startsWith(QStringLiteral("题库数据有误：")), qPrintable(e.text()));
+            }
+        }
+        QCOMPARE(OpenQuery(QStringLiteral("select min(isWrong) as a, max(WrongTimes) as b from tb_km1_chapter2"))->FieldValue(QStringLiteral("b")),
+                 QStringLiteral("2"));
+        QCOMPARE(OpenQuery(QStringLiteral("select min(isWrong) as a from tb_km1_chapter2"))->FieldValue(QStringLiteral("a")), QStringLiteral("1"));
+    }
+
+    void readOnlyBankAnswersWithoutErrorBoxes()
+    {
+        // On a read-only install the start says once that progress cannot be kept; each
+        // answer then goes unrecorded without a box, and a reset the learner asks for says why
+        // it did not happen.
+        TestBank bank;
+        ReadOnlyData readOnly(bank);
+        if (!readOnly.ok())
+            QSKIP("cannot make a folder read-only here");
+        for (int i = 0; i < 3; ++i) {
+            MarkQuestionWrong(QStringLiteral("5"), QStringLiteral("tb_km1_chapter2"));
+            CountQuestionWrong(QStringLiteral("5"), QStringLiteral("tb_km1_chapter2"));
+            UnmarkQuestionWrong(QStringLiteral("5"), QStringLiteral("tb_km1_chapter2"));
+        }
+        QCOMPARE(DialogTestHook::Shown(), QStringList());
+        QCOMPARE(OpenQuery(QStringLiteral("select WrongTimes from tb_km1_chapter2 where id = 5"))->FieldValue(QStringLiteral("WrongTimes")),
+                 QStringLiteral("0"));
+        try {
+            ClearBankWrongTimes(QStringLiteral("vb_km1_1xiaoche"));
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("进度无法保存：")), qPrintable(e.text()));
+        }
+        QCOMPARE(DialogTestHook::Shown(), QStringList());
     }
 };
 

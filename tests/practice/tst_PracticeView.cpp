@@ -80,7 +80,6 @@ class tst_PracticeView : public QObject {
     void start(const QString& config = QString())
     {
         forms.reset();
-        CloseRecordConnection();
         StartTestProgram(bank, forms, config);
         w = forms->frmMain();
         p = w->practiceView();
@@ -97,7 +96,6 @@ private slots:
     void cleanup()
     {
         forms.reset();
-        CloseRecordConnection();
         bank.reset();
     }
 

@@ -41,14 +41,12 @@ class tst_RecordHelper : public QObject {
 private slots:
     void init()
     {
-        CloseRecordConnection();
         bank = std::make_unique<TestBank>();
         QVERIFY(bank->ok());
         DialogTestHook::Reset();
     }
     void cleanup()
     {
-        CloseRecordConnection();
         bank.reset();
     }
 
@@ -84,12 +82,27 @@ private slots:
         QVERIFY(DialogTestHook::Shown().isEmpty());
 
         // Another program start on the same file finds them and adds nothing.
-        CloseRecordConnection();
         CloseCachedConnections();
         QVERIFY(EnsureRecordTables());
         LogAnswer(1, kCh1, QStringLiteral("4"), false, AnswerPlace::Exam);
         QCOMPARE(LoadAnswerLog().size(), 2);
         QCOMPARE(bankObjects(), before);
+    }
+
+    // A bank that cannot be written keeps working without a record: answers and favourites
+    // go unrecorded without a word (the start said so once), and nothing is made.
+    void readOnlyBankWithoutTheTables()
+    {
+        ReadOnlyData readOnly(*bank);
+        if (!readOnly.ok())
+            QSKIP("the program folder could not be made read-only here");
+        LogAnswer(1, kCh1, QStringLiteral("3"), true, AnswerPlace::Practice);
+        QVERIFY(!SetFavorite(kCh1, QStringLiteral("3"), true));
+        QVERIFY(!EnsureRecordTables());
+        QVERIFY(!RecordTablesPresent());
+        QVERIFY(LoadAnswerLog().isEmpty());
+        QCOMPARE(LoadChapterProgress(QStringLiteral("vb_km1_1xiaoche"), QStringLiteral("vb_km1_1xiaoche_chapter")).at(1).total, 30);
+        QVERIFY(DialogTestHook::Shown().isEmpty());
     }
 
     void answerLogRows()

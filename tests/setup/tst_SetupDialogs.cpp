@@ -68,9 +68,10 @@ private slots:
         QCOMPARE(ChapterPracticeQuery(QStringLiteral("v"), {3, 1}, false),
                  QStringLiteral(" select id, TableName \r\n from v\r\n where ChapterID in ( 1,3 ) \r\n order by ChapterID asc, id asc "));
         QCOMPARE(SpecialPracticeQuery(QStringLiteral("v"), {QStringLiteral("A"), QStringLiteral("C")}, true),
-                 QStringLiteral(" select id, TableName \r\n from v\r\n where  SpecialID like '%A%' or SpecialID like '%C%' \r\n order by random() "));
+                 QStringLiteral(" select id, TableName \r\n from v\r\n where  SpecialID like '%A%' escape '\\' or SpecialID like '%C%' escape '\\' \r\n order by random() "));
         // A caption's first character is pasted as text, quoted.
         QVERIFY(SpecialPracticeQuery(QStringLiteral("v"), {QStringLiteral("'")}, false).contains(QStringLiteral("like '%''%'")));
+        QVERIFY(SpecialPracticeQuery(QStringLiteral("v"), {QStringLiteral("_")}, false).contains(QStringLiteral("like '%\\_%' escape '\\'")));
         QCOMPARE(SpecialPracticeQuery(QStringLiteral("v"), {}, false),
                  QStringLiteral(" select id, TableName \r\n from v\r\n order by ChapterID asc, id asc "));
         QCOMPARE(WrongPracticeQuery(QStringLiteral("v"), false),

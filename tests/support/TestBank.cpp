@@ -10,7 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
+
+#include <unistd.h>
 
 #include <map>
 
@@ -81,6 +84,42 @@ QString TestBank::readConfig() const
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+ReadOnlyData::ReadOnlyData(const TestBank& bank) : data_(bank.dir() + QStringLiteral("Data"))
+{
+    CloseCachedConnections();
+    const QStringList files = QDir(data_).entryList(QDir::Files);
+    if (geteuid() == 0) {
+        QTemporaryDir keep;
+        for (const QString& f : files)
+            QFile::copy(data_ + QLatin1Char('/') + f, keep.filePath(f));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), data_}) != 0)
+            return;
+        mounted_ = true;
+        for (const QString& f : files)
+            QFile::copy(keep.filePath(f), data_ + QLatin1Char('/') + f);
+        ok_ = QProcess::execute(QStringLiteral("mount"),
+                                {QStringLiteral("-o"), QStringLiteral("remount,ro"), QStringLiteral("tmpfs"), data_}) == 0;
+        return;
+    }
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const QString& f : files)
+        QFile::setPermissions(data_ + QLatin1Char('/') + f, readOnly);
+    ok_ = QFile::setPermissions(data_, readOnly | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+}
+
+ReadOnlyData::~ReadOnlyData()
+{
+    CloseCachedConnections();
+    if (mounted_) {
+        QProcess::execute(QStringLiteral("umount"), {data_});
+        return;
+    }
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(data_, writable);
+    for (const QString& f : QDir(data_).entryList(QDir::Files))
+        QFile::setPermissions(data_ + QLatin1Char('/') + f, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegistry>& forms, const QString& config,

@@ -32,6 +32,25 @@ private:
     bool ok_ = false;
 };
 
+// Makes the Data folder of a test program folder unwritable, as on a read-only install,
+// until destroyed. As root (who writes through permission bits) a read-only tmpfs with a
+// copy of the folder's files is mounted over it; otherwise the write permissions of the
+// folder and its files are taken away. ok() is false when neither could be done.
+class ReadOnlyData {
+public:
+    explicit ReadOnlyData(const TestBank& bank);
+    ~ReadOnlyData();
+    ReadOnlyData(const ReadOnlyData&) = delete;
+    ReadOnlyData& operator=(const ReadOnlyData&) = delete;
+    bool ok() const { return ok_; }
+    bool mounted() const { return mounted_; }
+
+private:
+    QString data_;
+    bool ok_ = false;
+    bool mounted_ = false;
+};
+
 // Closes the program the test ran before, makes a fresh program folder with the given
 // settings file text, queues the answers its start-up dialogs get, creates every window
 // and shows the main window.
