@@ -53,7 +53,8 @@ ExamPaperRecord readPaper(const SqlResult& r)
 
 qint64 StoreExamPaper(const ExamPaperRecord& paper, const QStringList& cells)
 {
-    if (!EnsureRecordTables())
+    // The paper's answers go into the log first, so the log never lags the papers.
+    if (!FlushAnswerLog())
         return -1;
     RecordTransaction transaction;
     if (!transaction.ok())

@@ -74,7 +74,7 @@ void TframSubject::StartRecordPractice(PracticeStarter& practice, const QString&
     const bool favorites = node == QStringLiteral("收藏练习");
     // Without the record's tables (a bank file that cannot be written) nothing was ever
     // kept: no favourites, and every question is still to be done.
-    const bool record = EnsureRecordTables();
+    const bool record = FlushAnswerLog();
     if (favorites && !record) {
         ShowMessage(QStringLiteral("还没有收藏的试题。练习时点“收藏”（快捷键 F）可以收藏试题。"));
         return;

@@ -6,8 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -135,6 +138,48 @@ bool tablesExist(const QStringList& tables)
         == tables.size();
 }
 
+// Answers waiting to be written, each with the bank file it belongs to.
+struct KeptAnswer {
+    QString file;
+    QVariantList values;
+};
+
+QList<KeptAnswer>& keptAnswers()
+{
+    static QList<KeptAnswer> kept;
+    return kept;
+}
+
+// Writes what is kept when its time comes or the program quits. A failure there has no
+// caller to tell: the program's statements have shown it.
+void flushQuietly()
+{
+    try {
+        FlushAnswerLog();
+    } catch (const std::exception&) {
+    }
+}
+
+void scheduleFlush()
+{
+    static QPointer<QTimer> timer;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        flushQuietly();
+        return;
+    }
+    if (!timer) {
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        timer->setInterval(kAnswerLogDelayMs);
+        QObject::connect(timer, &QTimer::timeout, app, &flushQuietly);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &flushQuietly);
+    }
+    // At the latest this long after the first answer waiting, however fast the next come.
+    if (!timer->isActive())
+        timer->start();
+}
+
 } // namespace
 
 QStringList RecordTables()
@@ -224,14 +269,35 @@ void LogAnswer(int carType, const QString& table, const QString& id, bool right,
 
 void LogAnswerAt(int carType, const QString& table, const QString& id, bool right, AnswerPlace place, qint64 at)
 {
+    keptAnswers().append({AppFilePath(kDataFile), {carType, table, BoundQuestionId(id), at, right ? 1 : 0, static_cast<int>(place)}});
+    if (keptAnswers().size() >= kAnswerLogBatch)
+        FlushAnswerLog();
+    else
+        scheduleFlush();
+}
+
+bool FlushAnswerLog()
+{
+    const QString file = AppFilePath(kDataFile);
+    QList<KeptAnswer> kept;
+    kept.swap(keptAnswers());
     if (!EnsureRecordTables())
-        return;
-    RecordExec(kInsertAnswer, {carType, table, BoundQuestionId(id), at, right ? 1 : 0, static_cast<int>(place)});
+        return false;
+    if (kept.isEmpty())
+        return true;
+    RecordTransaction transaction;
+    for (const KeptAnswer& a : kept)
+        if (a.file == file)
+            RecordExec(kInsertAnswer, a.values);
+    transaction.commit();
+    return true;
 }
 
 QList<LoggedAnswer> LoadAnswerLog()
 {
     QList<LoggedAnswer> log;
+    if (!keptAnswers().isEmpty())
+        FlushAnswerLog();
     if (!tablesExist({kAnswerLogTable}))
         return log;
     const SqlResultPtr rows = OpenQuery(kSelectAnswers);
@@ -306,6 +372,8 @@ QList<ChapterProgress> LoadChapterProgress(const QString& listView, const QStrin
         c.total = totals->FieldValue(QStringLiteral("Total")).toInt();
         chapters.append(c);
     }
+    if (!keptAnswers().isEmpty())
+        FlushAnswerLog();
     // Before the first answer there may be no log at all: every chapter is untouched.
     if (!tablesExist({kAnswerLogTable}))
         return chapters;

@@ -55,11 +55,22 @@ QVariant BoundQuestionId(const QString& id);
 bool RecordTablesPresent();
 
 // ---- The answer log
+// Writing a row commits it to the disk, which costs as much as the rest of an answer
+// together. So answers are written behind: LogAnswer only keeps the answer, and the kept
+// answers go into the file together, in one transaction, at the latest a couple of
+// seconds after the first of them, when 100 are waiting, before anything reads the log,
+// and when the program quits. Answers kept for a bank file that is no longer the one
+// beside the program are dropped.
+inline constexpr int kAnswerLogDelayMs = 2000;
+inline constexpr int kAnswerLogBatch = 100;
 enum class AnswerPlace { Practice = 0, Exam = 1 };
 // One judged answer to a question of a bank, now (or at the given time, in seconds since
 // the epoch).
 void LogAnswer(int carType, const QString& table, const QString& id, bool right, AnswerPlace place);
 void LogAnswerAt(int carType, const QString& table, const QString& id, bool right, AnswerPlace place, qint64 at);
+// Writes the kept answers now; makes the record's tables when they are missing. False
+// when the tables are not there and cannot be made.
+bool FlushAnswerLog();
 
 // One logged answer, as the estimates read it.
 struct LoggedAnswer {
@@ -68,7 +79,7 @@ struct LoggedAnswer {
     qint64 at = 0;
     bool right = false;
 };
-// Every logged answer to any question, oldest first. A question is the same question in
+// Every logged answer to any question, oldest first (the kept ones written first). A question is the same question in
 // every bank that draws it, so what was learnt in one bank counts in the others.
 QList<LoggedAnswer> LoadAnswerLog();
 
@@ -96,7 +107,8 @@ struct ChapterProgress {
     int answers = 0;      // answers given to them
     int rightAnswers = 0; // of those, right
 };
-// Every chapter of a bank's chapter view, in order, with its figures from the answer log.
+// Every chapter of a bank's chapter view, in order, with its figures from the answer log
+// (the kept answers written first).
 QList<ChapterProgress> LoadChapterProgress(const QString& listView, const QString& chapterView);
 // The figures of several chapters together (the whole bank).
 ChapterProgress SumProgress(const QList<ChapterProgress>& chapters);

@@ -179,6 +179,7 @@ class tst_ExamWindows : public QObject {
     static QStringList logRows()
     {
         QStringList rows;
+        FlushAnswerLog();
         if (!RecordTablesPresent())
             return rows;
         const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
@@ -329,6 +330,7 @@ private slots:
         sit(6);
         QVERIFY(!RecordTablesPresent()); // the fixture has no record yet
         answer(1, true);
+        QVERIFY(!RecordTablesPresent()); // written behind the learner
         answer(2, false);
         const int multiple = firstOfKind(QLatin1Char('D'));
         button("btnA")->click();

@@ -52,12 +52,10 @@ QList<BankQuestion> bankQuestions(const QString& listView)
 // weak.
 void answerBank(int carType, const QString& listView, bool right, int weakChapter = 0)
 {
-    QVERIFY(EnsureRecordTables());
-    RecordTransaction t;
     for (int time = 0; time < 3; ++time)
         for (const BankQuestion& q : bankQuestions(listView))
             LogAnswerAt(carType, q.table, q.id, right && q.chapter != weakChapter, AnswerPlace::Practice, kNow - kDay);
-    QVERIFY(t.commit());
+    QVERIFY(FlushAnswerLog());
 }
 } // namespace
 

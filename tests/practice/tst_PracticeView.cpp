@@ -38,6 +38,7 @@ namespace {
 QStringList logRows()
 {
     QStringList rows;
+    FlushAnswerLog();
     if (!RecordTablesPresent())
         return rows;
     const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
@@ -108,12 +109,13 @@ private slots:
         QVERIFY(!RecordTablesPresent());
         go(3); // true/false, answer 对
         button("btnWrong")->click();
-        QVERIFY(RecordTablesPresent());
+        QVERIFY(!RecordTablesPresent()); // written behind the learner
         go(31); // single choice, answer A
         button("btnB")->click();
         button("btnA")->click();
         QCOMPARE(logRows(), (QStringList{QStringLiteral("1 tb_km1_chapter1#3 0 0"), QStringLiteral("1 tb_km1_chapter1#31 0 0"),
                                          QStringLiteral("1 tb_km1_chapter1#31 1 0")}));
+        QVERIFY(RecordTablesPresent());
         const qint64 at = OpenQuery(QStringLiteral("select max(AnsweredAt) as t from tb_Record_AnswerLog"))->FieldValue(QStringLiteral("t")).toLongLong();
         QVERIFY(std::abs(at - QDateTime::currentSecsSinceEpoch()) < 60);
         QVERIFY(DialogTestHook::Shown().isEmpty());

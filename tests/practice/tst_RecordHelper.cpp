@@ -76,6 +76,8 @@ private slots:
         QVERIFY(!RecordTablesPresent()); // reading made nothing
 
         LogAnswer(1, kCh1, QStringLiteral("3"), true, AnswerPlace::Practice);
+        QVERIFY(!RecordTablesPresent()); // kept, not yet written
+        QVERIFY(FlushAnswerLog());
         QVERIFY(RecordTablesPresent());
         QCOMPARE(bankObjects(), before);
         QCOMPARE(LoadAnswerLog().size(), 1);
@@ -98,6 +100,7 @@ private slots:
             QSKIP("the program folder could not be made read-only here");
         LogAnswer(1, kCh1, QStringLiteral("3"), true, AnswerPlace::Practice);
         QVERIFY(!SetFavorite(kCh1, QStringLiteral("3"), true));
+        QVERIFY(!FlushAnswerLog());
         QVERIFY(!EnsureRecordTables());
         QVERIFY(!RecordTablesPresent());
         QVERIFY(LoadAnswerLog().isEmpty());
@@ -105,11 +108,37 @@ private slots:
         QVERIFY(DialogTestHook::Shown().isEmpty());
     }
 
+    // Answers are written behind the learner: together, soon after, without a reader
+    // asking; a batch of them at once; and never into another bank file than theirs.
+    void answersAreWrittenBehind()
+    {
+        const auto rows = [] {
+            return RecordTablesPresent()
+                ? OpenQuery(QStringLiteral("select count(*) as n from tb_Record_AnswerLog"))->FieldValue(QStringLiteral("n")).toInt()
+                : 0;
+        };
+        LogAnswer(1, kCh1, QStringLiteral("1"), true, AnswerPlace::Practice);
+        LogAnswer(1, kCh1, QStringLiteral("2"), true, AnswerPlace::Practice);
+        QCOMPARE(rows(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), 2, 3 * kAnswerLogDelayMs);
+        for (int i = 0; i < kAnswerLogBatch; ++i)
+            LogAnswer(1, kCh1, QString::number(i % 75 + 1), false, AnswerPlace::Practice);
+        QCOMPARE(rows(), 2 + kAnswerLogBatch); // a full batch goes at once
+
+        // Kept for one bank file, then the program works on another: not written there.
+        LogAnswer(1, kCh1, QStringLiteral("3"), true, AnswerPlace::Practice);
+        bank.reset();
+        bank = std::make_unique<TestBank>();
+        QVERIFY(FlushAnswerLog());
+        QCOMPARE(rows(), 0);
+    }
+
     void answerLogRows()
     {
         const qint64 t0 = 1700000000;
         LogAnswerAt(1, kCh1, QStringLiteral("31"), false, AnswerPlace::Practice, t0 + 5);
         LogAnswerAt(6, QStringLiteral("tb_km4_chapter1"), QStringLiteral("20"), true, AnswerPlace::Exam, t0);
+        QVERIFY(FlushAnswerLog());
         const SqlResultPtr r = OpenQuery(QStringLiteral("select CarType, TableName, QuestionId, AnsweredAt, IsRight, InExam "
                                                         "from tb_Record_AnswerLog order by id"));
         QStringList rows;
@@ -204,6 +233,7 @@ private slots:
         LogAnswer(1, kCh1, QStringLiteral("1"), true, AnswerPlace::Practice);
         LogAnswer(1, kCh1, QStringLiteral("1"), false, AnswerPlace::Practice);
         LogAnswer(3, kCh2, QStringLiteral("30"), false, AnswerPlace::Exam); // answered in another bank
+        QVERIFY(FlushAnswerLog());
         const QStringList list = practiceList(query);
         QCOMPARE(list.size(), 153);
         QCOMPARE(PracticeQueryCount(query), 153);
