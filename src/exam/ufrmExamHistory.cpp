@@ -190,7 +190,9 @@ void TfrmExamHistory::FillChart()
     x->setTitleFont(PixelFont(12));
     auto* y = new QValueAxis;
     y->setRange(0, 100);
-    y->setTickCount(11);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(20);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(QStringLiteral("得分"));
     y->setLabelsFont(PixelFont(11));

@@ -33,7 +33,8 @@ TfrmMock1::TfrmMock1(QWidget* parent)
     connect(btnStart, &QPushButton::clicked, this, &TfrmMock1::btnStartClick);
 
     lblReadiness = MakeLabel(this, QStringLiteral("lblReadiness"), QString(), 15, true);
-    lblReadiness->setGeometry(280, 406, 508, 26);
+    // Between the button's plate and the line above the three cards of the artwork.
+    lblReadiness->setGeometry(280, 415, 508, 22);
     lblReadiness->setAlignment(Qt::AlignCenter);
     lblReadiness->setStyleSheet(QStringLiteral("color: #1f4e8c; background: transparent;"));
     lblReadiness->setToolTip(QStringLiteral("根据您的答题记录估算本题库一份试卷的得分和通过的可能"));

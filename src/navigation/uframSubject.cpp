@@ -16,6 +16,8 @@
 #include "ufrmStudyStats.h"
 
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 TframSubject::TframSubject(const QString& frameClass, bool km4, QWidget* parent) : TframGuide(frameClass, parent), km4_(km4)
@@ -27,9 +29,13 @@ TframSubject::TframSubject(const QString& frameClass, bool km4, QWidget* parent)
                           QStringLiteral(":/icons/func_favorite.svg"), QStringLiteral(":/icons/func_unanswered.svg"),
                           QStringLiteral(":/icons/func_stats.svg")},
                          true);
-    // The function tree stands above the guide tree.
+    // The function tree stands above the guide tree and shows all its nodes; the guide
+    // tree takes the room that is left, scrolling when it needs to.
     layout_->removeWidget(tvFunction);
     layout_->insertWidget(0, tvFunction, static_cast<int>(FunctionNodes().size()));
+    tvFunction->setMinimumHeight(std::min(tvFunction->maximumHeight(),
+                                          tvFunction->sizeHintForRow(0) * tvFunction->topLevelItemCount()
+                                              + 2 * tvFunction->frameWidth() + 2));
     connect(tvFunction, &QTreeWidget::itemClicked, this, &TframSubject::tvFunctionClick);
 }
 

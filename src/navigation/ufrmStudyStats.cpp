@@ -170,6 +170,10 @@ void TfrmStudyStats::FillChart()
         done->append(PercentOf(c.answered, c.total));
         right->append(c.answers > 0 ? PercentOf(c.rightAnswers, c.answers) : 0);
     }
+    for (QBarSet* set : {done, right}) {
+        set->setLabelColor(QColor(40, 40, 40));
+        set->setLabelFont(PixelFont(11));
+    }
     auto* series = new QBarSeries;
     series->append(done);
     series->append(right);

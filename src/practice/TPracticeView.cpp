@@ -165,7 +165,7 @@ void TPracticeView::BuildPracticeView()
     btnShowAnswer->setToolTip(QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
     btnSetWrong = MakeButton(gbAnswerArea, QStringLiteral("btnSetWrong"), QStringLiteral("设为错题"), 12, false);
     btnSetWrong->setToolTip(QStringLiteral("将此题设为易错题"));
-    btnFavorite = MakeButton(gbAnswerArea, QStringLiteral("btnFavorite"), QStringLiteral("收藏"), 12, false);
+    btnFavorite = MakeButton(gbAnswerArea, QStringLiteral("btnFavorite"), QStringLiteral("☆ 收藏"), 12, false);
     btnFavorite->setCheckable(true);
     btnFavorite->setToolTip(QStringLiteral("收藏本题，收藏的试题可在“收藏练习”中练习；再点一次取消收藏（快捷键：F）"));
     // Small caption buttons keep their design width: narrow padding so the words fit.
@@ -175,7 +175,7 @@ void TPracticeView::BuildPracticeView()
     anchor->place(btnNext, {654, 74, 105, 35});
     anchor->place(btnShowAnswer, {470, 74, 69, 35});
     anchor->place(btnSetWrong, {401, 74, 68, 35});
-    anchor->place(btnFavorite, {7, 16, 80, 26});
+    anchor->place(btnFavorite, {7, 20, 80, 24});
 
     // Options.
     cbFontSize = new QComboBox(gbAnswerArea);
@@ -570,7 +570,7 @@ void TPracticeView::ShowFavoriteState()
     const bool favorite = shown_ && favorites_.contains(QuestionKey(CurrentTable, CurrentId));
     btnFavorite->setEnabled(shown_);
     btnFavorite->setChecked(favorite);
-    btnFavorite->setText(favorite ? QStringLiteral("已收藏") : QStringLiteral("收藏"));
+    btnFavorite->setText(favorite ? QStringLiteral("★ 已收藏") : QStringLiteral("☆ 收藏"));
 }
 
 void TPracticeView::btnFavoriteClick()

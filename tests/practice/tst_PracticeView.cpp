@@ -140,11 +140,11 @@ private slots:
         QPushButton* favorite = button("btnFavorite");
         QVERIFY(favorite->toolTip().contains(QStringLiteral("快捷键：F")));
         QVERIFY(favorite->isVisible() && favorite->isEnabled() && !favorite->isChecked());
-        QCOMPARE(favorite->text(), QStringLiteral("收藏"));
+        QCOMPARE(favorite->text(), QStringLiteral("☆ 收藏"));
         go(2);
         favorite->click();
         QVERIFY(favorite->isChecked());
-        QCOMPARE(favorite->text(), QStringLiteral("已收藏"));
+        QCOMPARE(favorite->text(), QStringLiteral("★ 已收藏"));
         go(3);
         QVERIFY(!favorite->isChecked());
         QTest::keyClick(w, Qt::Key_F);
