@@ -3,6 +3,8 @@
 #include "ufrmBigPic.h"
 #include "ufrmGuide.h"
 #include "ufrmGuideModify.h"
+#include "ufrmExamHistory.h"
+#include "ufrmExamReview.h"
 #include "ufrmKm1Chapter.h"
 #include "ufrmKm1Special.h"
 #include "ufrmKm1Wrong.h"
@@ -17,6 +19,7 @@
 #include "ufrmSearchTest.h"
 #include "ufrmSearchTestView.h"
 #include "ufrmShowGuide.h"
+#include "ufrmStudyStats.h"
 #include "ufrmSubmit.h"
 #include "ufrmTestImport.h"
 #include "ufrmTestModify.h"
@@ -64,6 +67,10 @@ FormRegistry::FormRegistry()
     AddForm<TfrmTestModify>(entries_, this, Parent::None);
     AddForm<TfrmTestUpgrade>(entries_, this, Parent::None);
     AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
+    // The windows of the learner's record come after those of the window table.
+    AddForm<TfrmExamReview>(entries_, this, Parent::None);
+    AddForm<TfrmExamHistory>(entries_, this, Parent::None);
+    AddForm<TfrmStudyStats>(entries_, this, Parent::None);
     SetCurrentFormOwner(this);
     frmMain();
 }
@@ -126,3 +133,6 @@ TfrmTestModify* FormRegistry::frmTestModify() { return get<TfrmTestModify>(); }
 TfrmScore* FormRegistry::frmScore() { return get<TfrmScore>(); }
 TfrmTestImport* FormRegistry::frmTestImport() { return get<TfrmTestImport>(); }
 TfrmTestUpgrade* FormRegistry::frmTestUpgrade() { return get<TfrmTestUpgrade>(); }
+TfrmExamReview* FormRegistry::frmExamReview() { return get<TfrmExamReview>(); }
+TfrmExamHistory* FormRegistry::frmExamHistory() { return get<TfrmExamHistory>(); }
+TfrmStudyStats* FormRegistry::frmStudyStats() { return get<TfrmStudyStats>(); }

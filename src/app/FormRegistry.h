@@ -30,6 +30,9 @@ class TfrmTestModify;
 class TfrmScore;
 class TfrmTestImport;
 class TfrmTestUpgrade;
+class TfrmExamReview;
+class TfrmExamHistory;
+class TfrmStudyStats;
 
 // Every window of the program, each made once and kept until the process ends, in the
 // fixed order of the window table. The main window is made at once; the others when first
@@ -69,6 +72,10 @@ public:
     TfrmScore* frmScore();
     TfrmTestImport* frmTestImport();
     TfrmTestUpgrade* frmTestUpgrade();
+    // The learner's record: the review of a stored paper, the exam history, the statistics.
+    TfrmExamReview* frmExamReview();
+    TfrmExamHistory* frmExamHistory();
+    TfrmStudyStats* frmStudyStats();
 
     struct Entry {
         std::type_index type;

@@ -30,7 +30,8 @@ const QList<SideBarPage>& SideBarPages()
 QStringList FunctionNodes()
 {
     return {QStringLiteral("顺序练习"), QStringLiteral("随机练习"), QStringLiteral("章节练习"),
-            QStringLiteral("专项练习"), QStringLiteral("错题练习"), QStringLiteral("全真模拟")};
+            QStringLiteral("专项练习"), QStringLiteral("错题练习"), QStringLiteral("全真模拟"),
+            QStringLiteral("收藏练习"), QStringLiteral("未做题练习"), QStringLiteral("学习统计")};
 }
 
 QStringList TestManagerNodes()

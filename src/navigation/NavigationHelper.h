@@ -15,8 +15,10 @@ struct SideBarPage {
 // The ten pages of the side bar, in order.
 const QList<SideBarPage>& SideBarPages();
 
-// The six nodes of a subject's function tree, the question-management and the
-// administration tree, the licence classes and the skins, in order.
+// The nodes of a subject's function tree (the six practice and exam nodes, then those of
+// the learner's record: favourites, never-answered questions, statistics), the
+// question-management and the administration tree, the licence classes and the skins, in
+// order.
 QStringList FunctionNodes();
 QStringList TestManagerNodes();
 QStringList AdminNodes();
