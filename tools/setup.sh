@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlcipher-dev sqlcipher libfreexl-dev libgif-dev
   fonts-noto-cjk xvfb xauth libspreadsheet-writeexcel-perl qt6-translations-l10n libquazip1-qt6-dev
   # packaging checks: launcher and metainfo validators, the installed program driven by keys

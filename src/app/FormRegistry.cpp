@@ -1,6 +1,10 @@
 #include "FormRegistry.h"
 
 #include "ufrmBigPic.h"
+#include "ufrmGuide.h"
+#include "ufrmGuideModify.h"
+#include "ufrmExamHistory.h"
+#include "ufrmExamReview.h"
 #include "ufrmKm1Chapter.h"
 #include "ufrmKm1Special.h"
 #include "ufrmKm1Wrong.h"
@@ -12,9 +16,14 @@
 #include "ufrmMock1.h"
 #include "ufrmMock2.h"
 #include "ufrmScore.h"
+#include "ufrmSearchTest.h"
+#include "ufrmSearchTestView.h"
 #include "ufrmShowGuide.h"
+#include "ufrmStudyStats.h"
 #include "ufrmSubmit.h"
 #include "ufrmTestImport.h"
+#include "ufrmTestModify.h"
+#include "ufrmTestModifySelectChapter.h"
 #include "ufrmTestUpgrade.h"
 
 namespace {
@@ -24,7 +33,7 @@ enum class Parent { None, MainWindow, ExamWindow };
 template <class T>
 static void AddForm(std::vector<FormRegistry::Entry>& entries, FormRegistry* registry, Parent parent)
 {
-    entries.push_back(FormRegistry::Entry{typeid(T), [registry, parent]() -> QWidget* {
+    entries.push_back(FormRegistry::Entry{typeid(T), T::staticMetaObject.className(), [registry, parent]() -> QWidget* {
         // Dialogs that belong to the main window are its children, so they stay above it.
         // The hand-in question and the result belong to the exam window, above it.
         QWidget* owner = parent == Parent::MainWindow ? static_cast<QWidget*>(registry->frmMain())
@@ -45,13 +54,23 @@ FormRegistry::FormRegistry()
     AddForm<TfrmKm1Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm4Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmTestImport>(entries_, this, Parent::None);
+    AddForm<TfrmGuide>(entries_, this, Parent::None);
+    AddForm<TfrmGuideModify>(entries_, this, Parent::None);
+    AddForm<TfrmSearchTest>(entries_, this, Parent::None);
+    AddForm<TfrmSearchTestView>(entries_, this, Parent::None);
     AddForm<TfrmMock1>(entries_, this, Parent::None);
     AddForm<TfrmMock2>(entries_, this, Parent::None);
     AddForm<TfrmMock0>(entries_, this, Parent::MainWindow);
     AddForm<TfrmSubmit>(entries_, this, Parent::ExamWindow);
     AddForm<TfrmShowGuide>(entries_, this, Parent::None);
+    AddForm<TfrmTestModifySelectChapter>(entries_, this, Parent::None);
+    AddForm<TfrmTestModify>(entries_, this, Parent::None);
     AddForm<TfrmTestUpgrade>(entries_, this, Parent::None);
     AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
+    // The windows of the learner's record come after those of the window table.
+    AddForm<TfrmExamReview>(entries_, this, Parent::None);
+    AddForm<TfrmExamHistory>(entries_, this, Parent::None);
+    AddForm<TfrmStudyStats>(entries_, this, Parent::None);
     SetCurrentFormOwner(this);
     frmMain();
 }
@@ -76,6 +95,14 @@ QWidget* FormRegistry::formOf(std::type_index type)
     return nullptr;
 }
 
+QWidget* FormRegistry::formNamed(const QString& className)
+{
+    for (const Entry& e : entries_)
+        if (className == QLatin1String(e.className))
+            return formOf(e.type);
+    return nullptr;
+}
+
 int FormRegistry::madeCount() const
 {
     int n = 0;
@@ -92,11 +119,20 @@ TfrmKm1Special* FormRegistry::frmKm1Special() { return get<TfrmKm1Special>(); }
 TfrmKm4Special* FormRegistry::frmKm4Special() { return get<TfrmKm4Special>(); }
 TfrmKm1Wrong* FormRegistry::frmKm1Wrong() { return get<TfrmKm1Wrong>(); }
 TfrmKm4Wrong* FormRegistry::frmKm4Wrong() { return get<TfrmKm4Wrong>(); }
+TfrmGuide* FormRegistry::frmGuide() { return get<TfrmGuide>(); }
+TfrmGuideModify* FormRegistry::frmGuideModify() { return get<TfrmGuideModify>(); }
+TfrmSearchTest* FormRegistry::frmSearchTest() { return get<TfrmSearchTest>(); }
+TfrmSearchTestView* FormRegistry::frmSearchTestView() { return get<TfrmSearchTestView>(); }
 TfrmMock1* FormRegistry::frmMock1() { return get<TfrmMock1>(); }
 TfrmMock2* FormRegistry::frmMock2() { return get<TfrmMock2>(); }
 TfrmMock0* FormRegistry::frmMock0() { return get<TfrmMock0>(); }
 TfrmSubmit* FormRegistry::frmSubmit() { return get<TfrmSubmit>(); }
 TfrmShowGuide* FormRegistry::frmShowGuide() { return get<TfrmShowGuide>(); }
+TfrmTestModifySelectChapter* FormRegistry::frmTestModifySelectChapter() { return get<TfrmTestModifySelectChapter>(); }
+TfrmTestModify* FormRegistry::frmTestModify() { return get<TfrmTestModify>(); }
 TfrmScore* FormRegistry::frmScore() { return get<TfrmScore>(); }
 TfrmTestImport* FormRegistry::frmTestImport() { return get<TfrmTestImport>(); }
 TfrmTestUpgrade* FormRegistry::frmTestUpgrade() { return get<TfrmTestUpgrade>(); }
+TfrmExamReview* FormRegistry::frmExamReview() { return get<TfrmExamReview>(); }
+TfrmExamHistory* FormRegistry::frmExamHistory() { return get<TfrmExamHistory>(); }
+TfrmStudyStats* FormRegistry::frmStudyStats() { return get<TfrmStudyStats>(); }

@@ -16,14 +16,23 @@ class TfrmKm1Special;
 class TfrmKm4Special;
 class TfrmKm1Wrong;
 class TfrmKm4Wrong;
+class TfrmGuide;
+class TfrmGuideModify;
+class TfrmSearchTest;
+class TfrmSearchTestView;
 class TfrmMock1;
 class TfrmMock2;
 class TfrmMock0;
 class TfrmSubmit;
 class TfrmShowGuide;
+class TfrmTestModifySelectChapter;
+class TfrmTestModify;
 class TfrmScore;
 class TfrmTestImport;
 class TfrmTestUpgrade;
+class TfrmExamReview;
+class TfrmExamHistory;
+class TfrmStudyStats;
 
 // Every window of the program, each made once and kept until the process ends, in the
 // fixed order of the window table. The main window is made at once; the others when first
@@ -37,6 +46,7 @@ public:
     FormRegistry& operator=(const FormRegistry&) = delete;
 
     QWidget* formOf(std::type_index type) override;
+    QWidget* formNamed(const QString& className) override;
     // How many windows exist so far.
     int madeCount() const;
 
@@ -48,17 +58,28 @@ public:
     TfrmKm4Special* frmKm4Special();
     TfrmKm1Wrong* frmKm1Wrong();
     TfrmKm4Wrong* frmKm4Wrong();
+    TfrmGuide* frmGuide();
+    TfrmGuideModify* frmGuideModify();
+    TfrmSearchTest* frmSearchTest();
+    TfrmSearchTestView* frmSearchTestView();
     TfrmMock1* frmMock1();
     TfrmMock2* frmMock2();
     TfrmMock0* frmMock0();
     TfrmSubmit* frmSubmit();
     TfrmShowGuide* frmShowGuide();
+    TfrmTestModifySelectChapter* frmTestModifySelectChapter();
+    TfrmTestModify* frmTestModify();
     TfrmScore* frmScore();
     TfrmTestImport* frmTestImport();
     TfrmTestUpgrade* frmTestUpgrade();
+    // The learner's record: the review of a stored paper, the exam history, the statistics.
+    TfrmExamReview* frmExamReview();
+    TfrmExamHistory* frmExamHistory();
+    TfrmStudyStats* frmStudyStats();
 
     struct Entry {
         std::type_index type;
+        const char* className;
         std::function<QWidget*()> make;
         std::unique_ptr<QWidget> window;
     };

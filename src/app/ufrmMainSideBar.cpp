@@ -17,6 +17,7 @@
 #include "uframSignUpGuide.h"
 #include "uframSkin.h"
 #include "uframTestManager.h"
+#include "ufrmGuide.h"
 #include "ufrmTestImport.h"
 #include "ufrmTestUpgrade.h"
 
@@ -66,12 +67,23 @@ void TfrmMain::BuildSideBar(QWidget* column)
     layout->addWidget(tvAdmin);
 }
 
+namespace {
+// The window each administration node opens; a node with no window here is not open yet.
+QWidget* adminWindowFor(const QString& node)
+{
+    if (node == QStringLiteral("指导信息"))
+        return FindForm<TfrmGuide>();
+    return nullptr;
+}
+} // namespace
+
 void TfrmMain::tvAdminClick()
 {
     QTreeWidgetItem* item = tvAdmin->currentItem();
     if (!item || !item->isSelected())
         return;
     const QString node = item->text(0);
+    // The import windows prepare themselves as they open.
     if (node == QStringLiteral("增量升级")) {
         if (auto* w = FindForm<TfrmTestUpgrade>())
             w->Open();
@@ -82,8 +94,10 @@ void TfrmMain::tvAdminClick()
             w->Open();
         return;
     }
-    // The guide-editing window comes with the guide editor.
-    ShowMessage(QStringLiteral("该功能尚未开放。"));
+    if (QWidget* window = adminWindowFor(node))
+        ShowNonModal(window);
+    else
+        ShowMessage(QStringLiteral("该功能尚未开放。"));
 }
 
 void TfrmMain::BuildTitleBarItems()

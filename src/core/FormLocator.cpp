@@ -13,3 +13,8 @@ void SetCurrentFormOwner(FormOwner* value)
 {
     owner = value;
 }
+
+QWidget* FindFormNamed(const QString& className)
+{
+    return owner ? owner->formNamed(className) : nullptr;
+}

@@ -2,6 +2,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+class QString;
 class QWidget;
 
 // The program's windows are made once and kept until the process ends. The application
@@ -12,6 +13,9 @@ public:
     // The window of that class, made now if it was not yet; nullptr for a class that is not
     // one of the program's windows.
     virtual QWidget* formOf(std::type_index type) = 0;
+    // The same by the class's name ("TfrmSearchTest"), for code that must open a window of a
+    // subsystem beside its own and so cannot include that window's header.
+    virtual QWidget* formNamed(const QString& className) = 0;
 
 protected:
     ~FormOwner() = default;
@@ -28,3 +32,6 @@ T* FindForm()
     FormOwner* owner = CurrentFormOwner();
     return owner ? static_cast<T*>(owner->formOf(typeid(T))) : nullptr;
 }
+
+// The running program's window of the named class, or nullptr.
+QWidget* FindFormNamed(const QString& className);

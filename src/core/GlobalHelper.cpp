@@ -44,6 +44,13 @@ const QuestionBankNames* BankNamesFor(int carType)
     return &banks[carType - 1];
 }
 
+QStringList BankCaptions()
+{
+    return {QStringLiteral("小车（C1、C2、C3）"), QStringLiteral("客车（A1、A3、B1）"), QStringLiteral("货车（A2、B2）"),
+            QStringLiteral("摩托车科目一专用试题"), QStringLiteral("恢复驾驶资格"), QStringLiteral("安全文明驾驶常识（科目四）"),
+            QStringLiteral("摩托车科目四专用试题")};
+}
+
 void SelectQuestionBank(int kind)
 {
     switch (kind) {

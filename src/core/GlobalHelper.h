@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The five database objects of one question bank.
 struct QuestionBankNames {
@@ -17,6 +18,9 @@ extern QuestionBankNames QuestionBank;
 
 // The object names of bank 1 to 7; nullptr for any other number.
 const QuestionBankNames* BankNamesFor(int carType);
+
+// The captions of the seven banks as the bank choices list them: item n - 1 is bank n.
+QStringList BankCaptions();
 
 // Kind 0: take CarType as it is; 1: the 科目一 switch; 4: the 科目四 switch; any other
 // kind does nothing.

@@ -401,6 +401,9 @@ SqlConnection& connectionFor(const QString& path)
     }
     CachedConnection entry;
     entry.connection = OpenDatabaseFile(path);
+    // Room for a whole bank's decrypted pages, so a search over every question does not
+    // decrypt the file again each time; the engine still drops them when the file changes.
+    entry.connection->Exec(QStringLiteral("PRAGMA cache_size = -16384"));
     entry.dev = st.st_dev;
     entry.ino = st.st_ino;
     return *cache.emplace(path, std::move(entry)).first->second.connection;

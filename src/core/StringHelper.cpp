@@ -33,3 +33,8 @@ QString AsciiUpper(const QString& text)
             c = QChar(c.unicode() - 'a' + 'A');
     return out;
 }
+
+QString CountedCaption(const QString& title, const QString& total)
+{
+    return title + QStringLiteral("（") + total + QStringLiteral("题）");
+}

@@ -17,13 +17,21 @@ QStringList ExamExplanationLines()
             QStringLiteral("合格标准：满分为  100 分，成绩达到  90 分的为合格。")};
 }
 
-QString ExamWindowCaption(int carType)
+QString ExamBankName(int carType)
 {
     static const char16_t* const banks[] = {u"小车（科目一）", u"客车（科目一）", u"货车（科目一）", u"摩托车（科目一）",
                                             u"恢复驾驶资格（科目一）", u"安全文明驾驶常识（科目四）", u"摩托车（科目四）"};
     if (carType < 1 || carType > 7)
         return QString();
-    return QStringLiteral("驾驶理论考试系统【") + QString::fromUtf16(banks[carType - 1]) + QStringLiteral("】");
+    return QString::fromUtf16(banks[carType - 1]);
+}
+
+QString ExamWindowCaption(int carType)
+{
+    const QString bank = ExamBankName(carType);
+    if (bank.isNull())
+        return QString();
+    return QStringLiteral("驾驶理论考试系统【") + bank + QStringLiteral("】");
 }
 
 QString ExamPaperQuery(const QString& examView)
@@ -131,9 +139,14 @@ int ClockSeconds(const QString& clock)
 }
 } // namespace
 
+int ExamSecondsUsed(const QString& clock)
+{
+    return std::clamp(ClockSeconds(kExamTimeLimit) - ClockSeconds(clock), 0, ClockSeconds(kExamTimeLimit));
+}
+
 QString ExamTallyText(const ExamTally& tally, const QString& clock)
 {
-    const int used = std::clamp(ClockSeconds(kExamTimeLimit) - ClockSeconds(clock), 0, ClockSeconds(kExamTimeLimit));
+    const int used = ExamSecondsUsed(clock);
     return QStringLiteral("答对 %1 题，答错 %2 题，未答 %3 题\n用时 %4 分 %5 秒")
         .arg(tally.right)
         .arg(tally.wrong)

@@ -17,6 +17,8 @@ inline constexpr int kExamPassMark = 90;
 // What the bank chooser says about the exam, line by line.
 QStringList ExamExplanationLines();
 
+// The short name of a bank for the exam windows, "小车（科目一）"; a null text outside 1 to 7.
+QString ExamBankName(int carType);
 // The exam window's caption for a bank; a null text for any number outside 1 to 7, which
 // leaves the caption as it is.
 QString ExamWindowCaption(int carType);
@@ -52,6 +54,8 @@ struct ExamTally {
 ExamTally ExamCounts(const QStringList& cells);
 // The hand-in question, with the number of questions still open.
 QString SubmitQuestionText(int unanswered);
+// Seconds of the exam used when the clock reads this (the limit less the clock).
+int ExamSecondsUsed(const QString& clock);
 // The counts and the time used (the limit less the clock), for the result window.
 QString ExamTallyText(const ExamTally& tally, const QString& clock);
 

@@ -48,12 +48,7 @@ TfrmMock0::TfrmMock0(QWidget* parent)
     explainLayout->setContentsMargins(16, 8, 16, 4);
     explainLayout->addWidget(lblExplain);
 
-    srdgrpCar = new TRadioGroup(QStringLiteral("选择题库"),
-                                {QStringLiteral("小车（C1、C2、C3）"), QStringLiteral("客车（A1、A3、B1）"),
-                                 QStringLiteral("货车（A2、B2）"), QStringLiteral("摩托车科目一专用试题"),
-                                 QStringLiteral("恢复驾驶资格"), QStringLiteral("安全文明驾驶常识（科目四）"),
-                                 QStringLiteral("摩托车科目四专用试题")},
-                                3, this);
+    srdgrpCar = new TRadioGroup(QStringLiteral("选择题库"), BankCaptions(), 3, this);
     srdgrpCar->setObjectName(QStringLiteral("srdgrpCar"));
     srdgrpCar->setGeometry(10, 243, 674, 142);
 

@@ -4,6 +4,7 @@
 #include "ExamHelper.h"
 #include "FormLocator.h"
 #include "GlobalHelper.h"
+#include "ReadinessHelper.h"
 #include "WidgetHelper.h"
 #include "ufrmMock2.h"
 
@@ -30,13 +31,22 @@ TfrmMock1::TfrmMock1(QWidget* parent)
     btnStart->setGeometry(508, 365, 90, 35);
     btnStart->setDefault(true);
     connect(btnStart, &QPushButton::clicked, this, &TfrmMock1::btnStartClick);
+
+    lblReadiness = MakeLabel(this, QStringLiteral("lblReadiness"), QString(), 15, true);
+    // Between the button's plate and the line above the three cards of the artwork.
+    lblReadiness->setGeometry(280, 415, 508, 22);
+    lblReadiness->setAlignment(Qt::AlignCenter);
+    lblReadiness->setStyleSheet(QStringLiteral("color: #1f4e8c; background: transparent;"));
+    lblReadiness->setToolTip(QStringLiteral("根据您的答题记录估算本题库一份试卷的得分和通过的可能"));
 }
 
 void TfrmMock1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         CentreOnScreen(this);
+        lblReadiness->setText(ReadinessText(EstimateBankReadiness(CarType)));
+    }
 }
 
 void TfrmMock1::btnStartClick()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 // The start screen of the examination terminal; "确定" loads the paper of the current
@@ -18,4 +19,6 @@ protected:
 
 private:
     QPushButton* btnStart = nullptr;
+    // The learner's readiness for a paper of the current bank, from their answer log.
+    QLabel* lblReadiness = nullptr;
 };

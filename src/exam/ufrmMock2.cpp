@@ -3,10 +3,12 @@
 #include "AnswerSheetModel.h"
 #include "DialogHelper.h"
 #include "ExamHelper.h"
+#include "ExamHistoryHelper.h"
 #include "FormLocator.h"
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "PracticeHelper.h"
+#include "RecordHelper.h"
 #include "SqliteHelper.h"
 #include "StringHelper.h"
 #include "TPictureBox.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -314,6 +317,9 @@ void TfrmMock2::LoadExamPaper(const QString& sql)
 
     // A new paper is a new exam, also when this window is still open from the last one.
     handedIn_ = false;
+    startedAt_ = QDateTime::currentSecsSinceEpoch();
+    paperId_ = -1;
+    paperStored_ = false;
     lblTimeout->setText(kExamTimeLimit);
     btnSubmit->setEnabled(true);
     if (isVisible())
@@ -471,6 +477,7 @@ void TfrmMock2::RecordExamAnswer(const QString& choice)
         MarkQuestionWrong(CurrentId, CurrentTable);
         CountQuestionWrong(CurrentId, CurrentTable);
     }
+    LogAnswer(examCarType_, CurrentTable, CurrentId, answer == CorrectAnswer, AnswerPlace::Exam);
 
     const QModelIndex answered = sgHide->currentIndex();
     CurrentCell = UpdateQuestionCell(CurrentCell, GivenAnswer, answer, GivenResult, result);
@@ -509,7 +516,7 @@ void TfrmMock2::tmTimeoutTimer()
         return;
     lblTimeout->setText(ClockAfterTick(lblTimeout->text()));
     if (lblTimeout->text() == kExamTimeUp) {
-        ScoreExam();
+        ScoreExam(true);
         tmTimeout->stop();
         ShowMessage(QStringLiteral("考试时间结束，已自动交卷"));
     }
@@ -521,11 +528,29 @@ void TfrmMock2::btnSubmitClick()
         w->Open(ExamCounts(sheet_->cells()).unanswered);
 }
 
-void TfrmMock2::ScoreExam()
+void TfrmMock2::ScoreExam(bool byClock)
 {
-    const int score = ExamScore(sheet_->cells());
+    const QStringList cells = sheet_->cells();
+    const int score = ExamScore(cells);
+    const ExamTally tally = ExamCounts(cells);
+    // A paper handed in twice (the clock ran out while the hand-in question was open) is
+    // one paper of the history.
+    if (!paperStored_) {
+        paperStored_ = true;
+        ExamPaperRecord paper;
+        paper.carType = examCarType_;
+        paper.startedAt = startedAt_;
+        paper.secondsUsed = ExamSecondsUsed(lblTimeout->text());
+        paper.score = score;
+        paper.passed = score >= kExamPassMark;
+        paper.right = tally.right;
+        paper.wrong = tally.wrong;
+        paper.unanswered = tally.unanswered;
+        paper.byClock = byClock;
+        paperId_ = StoreExamPaper(paper, cells);
+    }
     if (auto* w = FindForm<TfrmScore>())
-        w->ShowScore(ExamScoreMessage(score), ExamTallyText(ExamCounts(sheet_->cells()), lblTimeout->text()));
+        w->ShowScore(ExamScoreMessage(score), ExamTallyText(tally, lblTimeout->text()), paperId_, examCarType_);
     btnSubmit->setEnabled(false);
     tmTimeout->stop();
     handedIn_ = true;

@@ -32,8 +32,12 @@ public:
     void StepExamQuestion(bool forward);
     // One answer click: "A" to "D", "对", "错", or "OK" for "选好了".
     void RecordExamAnswer(const QString& choice);
-    // Hands the paper in: adds up the sheet and shows the result window.
-    void ScoreExam();
+    // Hands the paper in: adds up the sheet, keeps the paper in the learner's exam history
+    // (once, also when it is handed in again) and shows the result window. byClock: the
+    // time ran out.
+    void ScoreExam(bool byClock = false);
+    // The stored paper of the last hand-in; -1 before it or when it could not be stored.
+    qint64 StoredPaperId() const { return paperId_; }
 
     // The hidden QuestionCell text of question n (empty past the end).
     QString HiddenCell(int number) const;
@@ -99,4 +103,8 @@ private:
     QString examPicTable_;
     bool handedIn_ = false;
     bool pictureStretch_ = false;
+    // When the paper was laid out, and its place in the exam history once handed in.
+    qint64 startedAt_ = 0;
+    qint64 paperId_ = -1;
+    bool paperStored_ = false;
 };

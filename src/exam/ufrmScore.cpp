@@ -1,6 +1,10 @@
 #include "ufrmScore.h"
 
+#include "FormLocator.h"
+#include "GlobalHelper.h"
 #include "WidgetHelper.h"
+#include "ufrmExamHistory.h"
+#include "ufrmExamReview.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -40,10 +44,29 @@ TfrmScore::TfrmScore(QWidget* parent)
     btnClose->setGeometry(182, 360, 100, 40);
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &TfrmScore::btnCloseClick);
+
+    // The paper's review and the history stand either side of "关闭".
+    btnReview = new QPushButton(QStringLiteral("查看错题"), this);
+    btnReview->setObjectName(QStringLiteral("btnReview"));
+    btnReview->setFont(PixelFont(16));
+    btnReview->setGeometry(62, 360, 110, 40);
+    btnReview->setAutoDefault(false);
+    btnReview->setToolTip(QStringLiteral("逐题查看本次考试答错和未答的试题、正确答案和分析"));
+    btnHistory = new QPushButton(QStringLiteral("考试记录"), this);
+    btnHistory->setObjectName(QStringLiteral("btnHistory"));
+    btnHistory->setFont(PixelFont(16));
+    btnHistory->setGeometry(292, 360, 110, 40);
+    btnHistory->setAutoDefault(false);
+    btnHistory->setToolTip(QStringLiteral("历次考试的成绩、成绩走势和通过率"));
+    connect(btnReview, &QPushButton::clicked, this, &TfrmScore::btnReviewClick);
+    connect(btnHistory, &QPushButton::clicked, this, &TfrmScore::btnHistoryClick);
 }
 
-void TfrmScore::ShowScore(const QString& message, const QString& detail)
+void TfrmScore::ShowScore(const QString& message, const QString& detail, qint64 paperId, int carType)
 {
+    paperId_ = paperId;
+    carType_ = carType;
+    btnReview->setEnabled(paperId_ > 0);
     lblDetail->setText(detail);
     // Each line of the message stays whole: a score of 100 in this face is a little wider
     // than the label at the design size, so the face shrinks until the longest line fits.
@@ -73,4 +96,18 @@ void TfrmScore::showEvent(QShowEvent* event)
 void TfrmScore::btnCloseClick()
 {
     close();
+}
+
+void TfrmScore::btnReviewClick()
+{
+    if (paperId_ <= 0)
+        return;
+    if (auto* review = FindForm<TfrmExamReview>())
+        review->OpenPaper(paperId_);
+}
+
+void TfrmScore::btnHistoryClick()
+{
+    if (auto* history = FindForm<TfrmExamHistory>())
+        history->Open(carType_ > 0 ? carType_ : CarType);
 }

@@ -30,7 +30,8 @@ const QList<SideBarPage>& SideBarPages()
 QStringList FunctionNodes()
 {
     return {QStringLiteral("顺序练习"), QStringLiteral("随机练习"), QStringLiteral("章节练习"),
-            QStringLiteral("专项练习"), QStringLiteral("错题练习"), QStringLiteral("全真模拟")};
+            QStringLiteral("专项练习"), QStringLiteral("错题练习"), QStringLiteral("全真模拟"),
+            QStringLiteral("收藏练习"), QStringLiteral("未做题练习"), QStringLiteral("学习统计")};
 }
 
 QStringList TestManagerNodes()
@@ -45,8 +46,7 @@ QStringList AdminNodes()
 
 QStringList LicenceClassNodes()
 {
-    return {QStringLiteral("小车（C1、C2、C3）"), QStringLiteral("客车（A1、A3、B1）"), QStringLiteral("货车（A2、B2）"),
-            QStringLiteral("摩托车科目一专用试题"), QStringLiteral("恢复驾驶资格")};
+    return BankCaptions().mid(0, 5);
 }
 
 QStringList SkinNodes()
@@ -94,6 +94,44 @@ QString GuideArticleQuery(const QString& table, int id)
 {
     return SqlText({QStringLiteral(" select * "), QStringLiteral(" from ") + table,
                     QStringLiteral(" where id = ") + QString::number(id)});
+}
+
+QStringList GuideSectionNames()
+{
+    return {QStringLiteral("报名须知"), QStringLiteral("科目一"), QStringLiteral("科目二"), QStringLiteral("科目三"),
+            QStringLiteral("科目四"), QStringLiteral("领驾照了"), QStringLiteral("交通法律")};
+}
+
+QString GuideSectionTable(int position)
+{
+    static const char* const tables[] = {"tb_Guide_SignUp", "tb_Guide_Km1", "tb_Guide_Km2", "tb_Guide_Km3",
+                                         "tb_Guide_Km4",    "tb_Guide_End", "tb_Guide_Law"};
+    if (position < 0 || position >= 7)
+        return QString();
+    return QLatin1String(tables[position]);
+}
+
+QString GuideListQuery(const QString& table)
+{
+    return SqlText({QStringLiteral(" select id, Title "), QStringLiteral(" from ") + table + QLatin1Char(' ')});
+}
+
+BoundSql GuideAddStatement(const QString& table, const QString& title, const QString& content)
+{
+    return {SqlText({QStringLiteral(" insert into ") + table + QStringLiteral("( Title, Content )"), QStringLiteral(" values( ? "),
+                     QStringLiteral(", ? )")}),
+            {title, content}};
+}
+
+BoundSql GuideModifyStatement(const QString& table, const QString& title, const QString& content, const QString& id)
+{
+    bool ok = false;
+    const qlonglong n = id.trimmed().toLongLong(&ok);
+    if (!ok)
+        return {};
+    return {SqlText({QStringLiteral(" update ") + table, QStringLiteral(" set Title = ? "), QStringLiteral("  , Content = ? "),
+                     QStringLiteral(" where id = ? ")}),
+            {title, content, n}};
 }
 
 QString FunctionPracticeQuery(const QString& listView, bool random, bool km4)
@@ -156,11 +194,6 @@ bool ChapterBoxShown(bool km4, int carType, int chapter)
     default:
         return false;
     }
-}
-
-QString CountedCaption(const QString& title, const QString& total)
-{
-    return title + QStringLiteral("（") + total + QStringLiteral("题）");
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "StringHelper.h"
+
 // The fixed contents of the side bar and the statements its pages and the practice
 // set-up dialogs build; no widgets here.
 
@@ -13,8 +15,10 @@ struct SideBarPage {
 // The ten pages of the side bar, in order.
 const QList<SideBarPage>& SideBarPages();
 
-// The six nodes of a subject's function tree, the question-management and the
-// administration tree, the licence classes and the skins, in order.
+// The nodes of a subject's function tree (the six practice and exam nodes, then those of
+// the learner's record: favourites, never-answered questions, statistics), the
+// question-management and the administration tree, the licence classes and the skins, in
+// order.
 QStringList FunctionNodes();
 QStringList TestManagerNodes();
 QStringList AdminNodes();
@@ -31,6 +35,17 @@ GuidePage GuidePageFor(const QString& frameClass);
 // The article of a guide table: " select * ", " from <table>", " where id = <id>".
 QString GuideArticleQuery(const QString& table, int id);
 
+// The sections of the guide editor, in list order, and the guide table of each; an empty
+// table for a position outside the list.
+QStringList GuideSectionNames();
+QString GuideSectionTable(int position);
+// The id and title of every article of a guide table.
+QString GuideListQuery(const QString& table);
+// A new article at the end of a guide table, its texts stored as typed.
+BoundSql GuideAddStatement(const QString& table, const QString& title, const QString& content);
+// A changed article; an empty statement when the id is not a number (no article to change).
+BoundSql GuideModifyStatement(const QString& table, const QString& title, const QString& content, const QString& id);
+
 // Whole-bank practice from a subject's function tree: in chapter and id order, or at random.
 QString FunctionPracticeQuery(const QString& listView, bool random, bool km4);
 // Practice of the chapters given (numbers in any order; the list is written ascending).
@@ -43,8 +58,6 @@ QString WrongPracticeQuery(const QString& listView, bool random);
 
 // Whether the chapter dialog of a subject shows chapter box n for a bank.
 bool ChapterBoxShown(bool km4, int carType, int chapter);
-// The caption of a chapter or category box from its view row: Title（Total题）.
-QString CountedCaption(const QString& title, const QString& total);
 
 // Take every question of a bank's list off the wrong list, or set their wrong counts to 0,
 // in the questions' own tables; false when a statement failed (its error was shown). Only

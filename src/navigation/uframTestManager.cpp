@@ -1,7 +1,8 @@
 #include "uframTestManager.h"
 
-#include "DialogHelper.h"
+#include "FormLocator.h"
 #include "NavigationHelper.h"
+#include "WidgetHelper.h"
 
 #include <QTreeWidget>
 
@@ -15,8 +16,14 @@ TframTestManager::TframTestManager(QWidget* parent) : TframBase(parent)
 
 void TframTestManager::tvFunctionClick()
 {
-    if (selectedRow(tvFunction) < 0)
+    const int row = selectedRow(tvFunction);
+    if (row < 0)
         return;
-    // The search window and the question editor come with the question-maintenance work.
-    ShowMessage(QStringLiteral("该功能尚未开放。"));
+    // The search and the editor belong to the question maintenance beside this subsystem,
+    // so they are found by their class names.
+    const QString node = tvFunction->topLevelItem(row)->text(0);
+    if (node == QStringLiteral("搜索试题"))
+        ShowNonModal(FindFormNamed(QStringLiteral("TfrmSearchTest")));
+    else if (node == QStringLiteral("修改试题"))
+        ShowNonModal(FindFormNamed(QStringLiteral("TfrmTestModify")));
 }

@@ -138,7 +138,8 @@ void TPictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool wasHeld = held_;
     held_ = false;
-    if (wasHeld && !dragged_ && rect().contains(e->position().toPoint()))
+    // A click is the left button's; the right one is left to a context menu.
+    if (wasHeld && !dragged_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
 }
 

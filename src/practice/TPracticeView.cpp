@@ -4,6 +4,7 @@
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "PracticeHelper.h"
+#include "RecordHelper.h"
 #include "SoundHelper.h"
 #include "SqliteHelper.h"
 #include "StringHelper.h"
@@ -164,13 +165,17 @@ void TPracticeView::BuildPracticeView()
     btnShowAnswer->setToolTip(QStringLiteral("显示答案和分析（在学习模式中会一直显示答案和分析）"));
     btnSetWrong = MakeButton(gbAnswerArea, QStringLiteral("btnSetWrong"), QStringLiteral("设为错题"), 12, false);
     btnSetWrong->setToolTip(QStringLiteral("将此题设为易错题"));
+    btnFavorite = MakeButton(gbAnswerArea, QStringLiteral("btnFavorite"), QStringLiteral("☆ 收藏"), 12, false);
+    btnFavorite->setCheckable(true);
+    btnFavorite->setToolTip(QStringLiteral("收藏本题，收藏的试题可在“收藏练习”中练习；再点一次取消收藏（快捷键：F）"));
     // Small caption buttons keep their design width: narrow padding so the words fit.
-    for (QPushButton* b : {btnShowAnswer, btnSetWrong})
+    for (QPushButton* b : {btnShowAnswer, btnSetWrong, btnFavorite})
         b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 1px; }"));
     anchor->place(btnPre, {545, 74, 105, 35});
     anchor->place(btnNext, {654, 74, 105, 35});
     anchor->place(btnShowAnswer, {470, 74, 69, 35});
     anchor->place(btnSetWrong, {401, 74, 68, 35});
+    anchor->place(btnFavorite, {7, 20, 80, 24});
 
     // Options.
     cbFontSize = new QComboBox(gbAnswerArea);
@@ -266,6 +271,7 @@ void TPracticeView::BuildPracticeView()
     connect(btnNext, &QPushButton::clicked, this, &TPracticeView::btnNextClick);
     connect(btnShowAnswer, &QPushButton::clicked, this, &TPracticeView::btnShowAnswerClick);
     connect(btnSetWrong, &QPushButton::clicked, this, &TPracticeView::btnSetWrongClick);
+    connect(btnFavorite, &QPushButton::clicked, this, &TPracticeView::btnFavoriteClick);
     connect(cbFontSize, &QComboBox::activated, this, &TPracticeView::cbFontSizeChange);
     connect(cbAutoNext, &QComboBox::activated, this, &TPracticeView::cbAutoNextChange);
     connect(cbSound, &QComboBox::activated, this, &TPracticeView::cbSoundChange);
@@ -330,6 +336,7 @@ void TPracticeView::SetupKeyboard()
     bind(Qt::Key_N, btnWrong);
     bind(Qt::Key_Return, sbtnSelectedOK);
     bind(Qt::Key_Enter, sbtnSelectedOK);
+    bind(Qt::Key_F, btnFavorite);
     bind(Qt::Key_Left, btnPre);
     bind(Qt::Key_Right, btnNext);
 }
@@ -368,6 +375,7 @@ void TPracticeView::StartPractice(const QString& sql)
     AutoSetIsWrongFalse = false;
     bankType_ = CarType;
     bank_ = QuestionBank;
+    favorites_ = LoadFavorites();
     QString query = sql;
     if (query.trimmed().isEmpty()) {
         query = DefaultPracticeQuery(QuestionBank.listView);
@@ -483,6 +491,7 @@ void TPracticeView::ClearQuestionArea(const QString& text)
     memAnalysis->clear();
     gbAnswerArea->setTitle(QString());
     btnSetWrong->setEnabled(false);
+    ShowFavoriteState();
 }
 
 void TPracticeView::ShowPracticeQuestion()
@@ -553,6 +562,32 @@ void TPracticeView::ShowPracticeQuestion()
 
     const QString isWrong = q->FieldValue(QStringLiteral("isWrong")).trimmed();
     btnSetWrong->setEnabled(isWrong.isEmpty() || isWrong == QLatin1String("0"));
+    ShowFavoriteState();
+}
+
+void TPracticeView::ShowFavoriteState()
+{
+    const bool favorite = shown_ && favorites_.contains(QuestionKey(CurrentTable, CurrentId));
+    btnFavorite->setEnabled(shown_);
+    btnFavorite->setChecked(favorite);
+    btnFavorite->setText(favorite ? QStringLiteral("★ 已收藏") : QStringLiteral("☆ 收藏"));
+}
+
+void TPracticeView::btnFavoriteClick()
+{
+    if (CurrentCell.trimmed().isEmpty() || !shown_) {
+        ShowFavoriteState();
+        return;
+    }
+    const QString key = QuestionKey(CurrentTable, CurrentId);
+    const bool on = !favorites_.contains(key);
+    if (SetFavorite(CurrentTable, CurrentId, on)) {
+        if (on)
+            favorites_.insert(key);
+        else
+            favorites_.remove(key);
+    }
+    ShowFavoriteState();
 }
 
 void TPracticeView::setAnswerShown(bool answer, bool analysis)
@@ -609,6 +644,7 @@ void TPracticeView::RecordPracticeAnswer(const QString& choice)
         MarkQuestionWrong(CurrentId, CurrentTable);
         CountQuestionWrong(CurrentId, CurrentTable);
     }
+    LogAnswer(bankType_, CurrentTable, CurrentId, right, AnswerPlace::Practice);
     PlayAnswerVoice(cbSound->currentIndex(), right);
 
     CurrentCell = UpdateQuestionCell(CurrentCell, GivenAnswer, lblUserAnswer->text(), GivenResult, result);

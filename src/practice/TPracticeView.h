@@ -3,6 +3,7 @@
 #include "PracticeHelper.h"
 #include "PracticeStarter.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QCheckBox;
@@ -70,6 +71,8 @@ public slots:
     void sbtnSelectedOKClick();
     void btnSetWrongClick();
     void btnShowAnswerClick();
+    // "收藏": adds the question on screen to the favourites or takes it off them.
+    void btnFavoriteClick();
     void cbFontSizeChange(int index);
     void cbAutoNextChange(int index);
     void tmAutoNextTimer();
@@ -121,6 +124,7 @@ private:
     QPushButton* btnNext = nullptr;
     QPushButton* btnShowAnswer = nullptr;
     QPushButton* btnSetWrong = nullptr;
+    QPushButton* btnFavorite = nullptr;
     QComboBox* cbFontSize = nullptr;
     QComboBox* cbAutoNext = nullptr;
     QLabel* lblAutoNext = nullptr;
@@ -137,6 +141,9 @@ private:
     bool pictureStretch_ = false;
     // True while the question on screen is the current cell's, read in full.
     bool shown_ = false;
+    // The learner's favourite questions (QuestionKey), read when a practice starts.
+    QSet<QString> favorites_;
+    void ShowFavoriteState();
     // The question text's size in pixels, as "N px" of the font-size list sets it.
     int questionPixels_ = 21; // the design size
 };

@@ -168,6 +168,22 @@ void CentreOnScreen(QWidget* window)
     window->move(std::max(area.left(), frame.left()), std::max(area.top(), frame.top()));
 }
 
+void SetUnsetFonts(QWidget* root, int pixels)
+{
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (!w->testAttribute(Qt::WA_SetFont))
+            w->setFont(PixelFont(pixels, w->font().bold()));
+}
+
+void ShowNonModal(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QPixmap RenderSvg(const QString& resource, QSize size)
 {
     QSvgRenderer svg(resource);
@@ -192,21 +208,37 @@ void ShowQuestionPicture(TPictureBox* box, const QString& picName, const std::op
 }
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), grid_(new QGridLayout(this)), columns_(std::max(1, columns))
 {
-    auto* grid = new QGridLayout(this);
-    const int cols = std::max(1, columns);
-    const int rows = std::max(1, static_cast<int>((items.size() + cols - 1) / cols));
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items.at(i), this);
-        b->setObjectName(QStringLiteral("item%1").arg(i + 1));
-        group_->addButton(b, i);
-        grid->addWidget(b, i % rows, i / rows);
-    }
+    setItems(items);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked && !settingIndex_)
             emit changing(id);
     });
+}
+
+void TRadioGroup::setItems(const QStringList& items)
+{
+    for (QAbstractButton* b : group_->buttons()) {
+        group_->removeButton(b);
+        delete b;
+    }
+    const int rows = std::max(1, static_cast<int>((items.size() + columns_ - 1) / columns_));
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items.at(i), this);
+        b->setObjectName(QStringLiteral("item%1").arg(i + 1));
+        if (itemFontPixels_ > 0)
+            b->setFont(PixelFont(itemFontPixels_));
+        group_->addButton(b, i);
+        grid_->addWidget(b, i % rows, i / rows);
+    }
+}
+
+void TRadioGroup::setItemFont(const QFont& font)
+{
+    itemFontPixels_ = font.pixelSize();
+    for (QAbstractButton* b : group_->buttons())
+        b->setFont(font);
 }
 
 int TRadioGroup::itemIndex() const

@@ -85,6 +85,14 @@ void BindButtonKey(QWidget* window, const QKeySequence& key, QAbstractButton* bu
 // Puts a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Gives every widget under root that has no font of its own the program's face at that
+// size, keeping its boldness: the skin's group-box rules would otherwise hand the children
+// of a group box the application's smaller font.
+void SetUnsetFonts(QWidget* root, int pixels);
+
+// Shows a window without blocking; one already on screen comes to the front.
+void ShowNonModal(QWidget* window);
+
 // An SVG resource drawn at a size.
 QPixmap RenderSvg(const QString& resource, QSize size);
 
@@ -101,6 +109,10 @@ class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     TRadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent = nullptr);
+    // Replaces the items; none is then selected.
+    void setItems(const QStringList& items);
+    // The font of the items, now and of items set later.
+    void setItemFont(const QFont& font);
     int itemIndex() const;
     void setItemIndex(int index);
     QRadioButton* item(int index) const;
@@ -111,5 +123,8 @@ signals:
 
 private:
     QButtonGroup* group_;
+    class QGridLayout* grid_;
+    int columns_;
+    int itemFontPixels_ = 0; // 0: the items take the group's font
     bool settingIndex_ = false;
 };

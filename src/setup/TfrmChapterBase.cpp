@@ -7,9 +7,12 @@
 #include "StringHelper.h"
 #include "WidgetHelper.h"
 #include "PracticeStarter.h"
+#include "RecordHelper.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 TfrmChapterBase::TfrmChapterBase(bool km4, QWidget* parent)
@@ -26,17 +29,27 @@ TfrmChapterBase::TfrmChapterBase(bool km4, QWidget* parent)
                       QStringLiteral("五、客车专用试题"), QStringLiteral("六、货车专用试题")};
     grpChapter = new QGroupBox(QStringLiteral("选择章节"), this);
     grpChapter->setObjectName(QStringLiteral("grpChapter"));
-    auto* lines = new QVBoxLayout(grpChapter);
+    auto* lines = new QGridLayout(grpChapter);
+    lines->setHorizontalSpacing(16);
+    lines->setColumnStretch(0, 1);
     for (int i = 0; i < captions.size(); ++i) {
         auto* box = new QCheckBox(captions[i], grpChapter);
         box->setObjectName(QStringLiteral("chkChapter%1").arg(i + 1));
         box->setFont(PixelFont(14));
+        // How far the learner is in the chapter, from the answer log.
+        auto* progress = MakeLabel(grpChapter, QStringLiteral("lblProgress%1").arg(i + 1), QString(), 13);
+        progress->setStyleSheet(QStringLiteral("color: rgb(90,90,90);"));
+        progress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // A hidden box keeps its line, so the chapters stay at fixed places.
-        QSizePolicy keep = box->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        box->setSizePolicy(keep);
-        lines->addWidget(box);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(progress)}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
+        lines->addWidget(box, i, 0);
+        lines->addWidget(progress, i, 1);
         boxes_.append(box);
+        progress_.append(progress);
     }
     body()->addWidget(grpChapter);
     setMinimumWidth(520);
@@ -47,6 +60,8 @@ void TfrmChapterBase::Refresh()
     for (int i = 0; i < boxes_.size(); ++i) {
         boxes_[i]->setChecked(false);
         boxes_[i]->setVisible(ChapterBoxShown(km4_, CarType, i + 1));
+        progress_[i]->setVisible(ChapterBoxShown(km4_, CarType, i + 1));
+        progress_[i]->clear();
     }
     const SqlResultPtr rows = OpenQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from ") + QuestionBank.chapterView,
                                                  QStringLiteral(" order by id asc ")}));
@@ -55,6 +70,9 @@ void TfrmChapterBase::Refresh()
         if (QCheckBox* box = chapterBox(id))
             box->setText(CountedCaption(rows->FieldValue(QStringLiteral("Title")), rows->FieldValue(QStringLiteral("Total"))));
     }
+    for (const ChapterProgress& c : LoadChapterProgress(QuestionBank.listView, QuestionBank.chapterView))
+        if (QLabel* label = progressLabel(c.chapter))
+            label->setText(ProgressText(c));
 }
 
 void TfrmChapterBase::Start(bool random)

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 
 // Chapter practice of one subject: one box per chapter, labelled from the bank's
 // chapter view, shown for the banks that have that chapter.
@@ -13,6 +14,8 @@ class TfrmChapterBase : public TfrmSetupBase {
 public:
     TfrmChapterBase(bool km4, QWidget* parent = nullptr);
     QCheckBox* chapterBox(int chapter) const { return boxes_.value(chapter - 1); }
+    // The learner's progress in chapter n, beside its box.
+    QLabel* progressLabel(int chapter) const { return progress_.value(chapter - 1); }
 
 protected:
     void Refresh() override;
@@ -21,4 +24,5 @@ protected:
 private:
     QGroupBox* grpChapter = nullptr;
     QList<QCheckBox*> boxes_;
+    QList<QLabel*> progress_;
 };

@@ -15,10 +15,7 @@ TfrmSetupBase::TfrmSetupBase(bool km4, const QString& caption, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     // A fixed-size dialog: its layout's size, not resizable, no maximise.
     column->setSizeConstraint(QLayout::SetFixedSize);
-    const QStringList banks = km4
-        ? QStringList{QStringLiteral("安全文明驾驶常识（科目四）"), QStringLiteral("摩托车科目四专用试题")}
-        : QStringList{QStringLiteral("小车（C1、C2、C3）"), QStringLiteral("客车（A1、A3、B1）"), QStringLiteral("货车（A2、B2）"),
-                      QStringLiteral("摩托车科目一专用试题"), QStringLiteral("恢复驾驶资格")};
+    const QStringList banks = km4 ? BankCaptions().mid(5) : BankCaptions().mid(0, 5);
     srdgrpCar = new TRadioGroup(QStringLiteral("选择题库"), banks, km4 ? 2 : 3, this);
     srdgrpCar->setObjectName(QStringLiteral("srdgrpCar"));
     column->addWidget(srdgrpCar);

@@ -1,27 +1,40 @@
 // The mock exam driven through its real windows on the fixture bank: choosing a bank and
 // starting, answering and judging each kind of question with its bookkeeping, the sheet
 // colours, the clock, handing in (also while the confirmation is open), the score, the
-// locked paper, a new paper in an open window, the keyboard and the picture.
+// locked paper, a new paper in an open window, the keyboard and the picture; the
+// learner's record of it: answers logged, the paper kept in the history and reviewed after
+// a restart, the history window with its chart, and the estimate on the start screen.
 #include "ExamHelper.h"
+#include "ExamHistoryHelper.h"
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "PracticeHelper.h"
+#include "ReadinessHelper.h"
+#include "RecordHelper.h"
 #include "SqliteHelper.h"
 #include "TPictureBox.h"
 #include "TestBank.h"
 #include "TestMain.h"
 #include "WidgetHelper.h"
 #include "ufrmBigPic.h"
+#include "ufrmExamHistory.h"
+#include "ufrmExamReview.h"
 #include "ufrmMock0.h"
 #include "ufrmMock1.h"
 #include "ufrmMock2.h"
 #include "ufrmScore.h"
 #include "ufrmSubmit.h"
 
+#include <QChart>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -80,6 +93,7 @@ class tst_ExamWindows : public QObject {
     void start(const QString& config = QString())
     {
         forms.reset();
+        bank.reset();
         bank = std::make_unique<TestBank>();
         bank->writeConfig(config.isEmpty() ? QStringLiteral("[Roadwise]\n") : config);
         DialogTestHook::Reset();
@@ -159,6 +173,37 @@ class tst_ExamWindows : public QObject {
         const QModelIndex at = sheetView()->model()->index(CellRow(number, kExamColumns), CellColumn(number, kExamColumns));
         const QImage shot = sheetView()->viewport()->grab().toImage();
         return shot.pixelColor(sheetView()->visualRect(at).topLeft() + QPoint(3, 3));
+    }
+
+    // Rows of the answer log as "table#id right inExam carType", in order.
+    static QStringList logRows()
+    {
+        QStringList rows;
+        FlushAnswerLog();
+        if (!RecordTablesPresent())
+            return rows;
+        const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
+        for (; !r->Eof(); r->Next())
+            rows.append(QStringLiteral("%1#%2 %3 %4 %5")
+                            .arg(r->FieldValue(QStringLiteral("TableName")), r->FieldValue(QStringLiteral("QuestionId")),
+                                 r->FieldValue(QStringLiteral("IsRight")), r->FieldValue(QStringLiteral("InExam")),
+                                 r->FieldValue(QStringLiteral("CarType"))));
+        return rows;
+    }
+    QString logRow(int number, bool right, int carType) const
+    {
+        const QuestionCellParts p = ParseQuestionCell(exam->HiddenCell(number));
+        return QStringLiteral("%1#%2 %3 1 %4").arg(p.table, p.id).arg(right ? 1 : 0).arg(carType);
+    }
+    // The program closed and started again on the same folder: no window, no connection
+    // and nothing in memory survives but the files.
+    void restart()
+    {
+        forms.reset();
+        CloseCachedConnections();
+        DialogTestHook::Reset();
+        forms = std::make_unique<FormRegistry>();
+        exam = forms->frmMock2();
     }
 
 private slots:
@@ -275,6 +320,207 @@ private slots:
         QVERIFY(DialogTestHook::Shown().isEmpty());
         child<QPushButton>(forms->frmScore(), "btnClose")->click();
         QVERIFY(!forms->frmScore()->isVisible());
+    }
+
+    // Every judged answer of an exam goes into the answer log, marked as an exam answer of
+    // the paper's bank; multiple-choice letters only when "选好了" records them.
+    void answersGoIntoTheLog()
+    {
+        start(QStringLiteral("[Roadwise]\nAutoNext=0\n"));
+        sit(6);
+        QVERIFY(!RecordTablesPresent()); // the fixture has no record yet
+        answer(1, true);
+        QVERIFY(!RecordTablesPresent()); // written behind the learner
+        answer(2, false);
+        const int multiple = firstOfKind(QLatin1Char('D'));
+        button("btnA")->click();
+        QCOMPARE(logRows().size(), 2);
+        button("btnSelectedOK")->click();
+        const bool right = correctAnswer(multiple) == QStringLiteral("A");
+        QCOMPARE(logRows(), (QStringList{logRow(1, true, 6), logRow(2, false, 6), logRow(multiple, right, 6)}));
+        // A judged answer stands: clicking again logs nothing.
+        go(1);
+        button("btnRight")->click();
+        button("btnWrong")->click();
+        QCOMPARE(logRows().size(), 3);
+        QVERIFY(DialogTestHook::Shown().isEmpty());
+    }
+
+    // A handed-in paper is kept with its result and every question; handed in twice (the
+    // clock ran out while the question was open) it is kept once; by the clock it says so.
+    void handedInPapersAreKept()
+    {
+        start();
+        sit(1);
+        answer(1, true);
+        answer(2, false);
+        handIn();
+        QList<ExamPaperRecord> papers = LoadExamPapers(1);
+        QCOMPARE(papers.size(), 1);
+        ExamPaperRecord p = papers.first();
+        QCOMPARE(p.id, exam->StoredPaperId());
+        QCOMPARE(QStringLiteral("%1 %2 %3/%4/%5 %6 %7")
+                     .arg(p.carType).arg(p.score).arg(p.right).arg(p.wrong).arg(p.unanswered)
+                     .arg(p.passed).arg(p.byClock),
+                 QStringLiteral("1 1 1/1/98 0 0"));
+        QVERIFY(std::abs(p.startedAt - QDateTime::currentSecsSinceEpoch()) < 60);
+        QVERIFY(p.secondsUsed >= 0 && p.secondsUsed < 60);
+        const SqlResultPtr q = OpenQuery(QStringLiteral("select * from tb_Record_ExamQuestion where PaperId = %1 order by No").arg(p.id));
+        QCOMPARE(q->Count(), 100);
+        QStringList firstTwo;
+        for (int n = 1; n <= 2; ++n, q->Next()) {
+            const QuestionCellParts cell = ParseQuestionCell(exam->HiddenCell(n));
+            QCOMPARE(q->FieldValue(QStringLiteral("TableName")) + QLatin1Char('#') + q->FieldValue(QStringLiteral("QuestionId")),
+                     cell.table + QLatin1Char('#') + cell.id);
+            firstTwo.append(q->FieldValue(QStringLiteral("GivenAnswer")) + QLatin1Char(' ') + q->FieldValue(QStringLiteral("Result")));
+        }
+        QCOMPARE(firstTwo, (QStringList{correctAnswer(1) + QStringLiteral(" 1"), wrongFor(correctAnswer(2)) + QStringLiteral(" 0")}));
+        QCOMPARE(q->FieldValue(QStringLiteral("Result")), QStringLiteral("-1"));
+
+        // Time runs out while the hand-in question is open, then "确认提交": one paper.
+        sit(6);
+        answer(1, true);
+        TfrmSubmit* dialog = forms->frmSubmit();
+        QTimer::singleShot(0, dialog, [&] {
+            label("lblTimeout")->setText(QStringLiteral("00:01"));
+            exam->tmTimeoutTimer();
+            child<QPushButton>(dialog, "btnSubmit")->click();
+        });
+        button("btnSubmit")->click();
+        papers = LoadExamPapers(6);
+        QCOMPARE(papers.size(), 1);
+        p = papers.first();
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(p.score).arg(p.secondsUsed).arg(p.byClock).arg(p.unanswered),
+                 QStringLiteral("2 2700 1 49"));
+        QCOMPARE(LoadExamPapers(1).size(), 1); // each bank its own
+    }
+
+    // A paper handed in, the program closed and started again: the history lists it and the
+    // review steps through its wrong and unanswered questions with the right answer and
+    // the analysis.
+    void storedPaperIsReviewedAfterARestart()
+    {
+        start(QStringLiteral("[Roadwise]\nAutoNext=0\n"));
+        sit(1);
+        for (int n = 1; n <= 97; ++n)
+            answer(n, n != 2);
+        QStringList expected; // question: given answer / correct answer
+        for (int n : {2, 98, 99, 100}) {
+            const QuestionCellParts cell = ParseQuestionCell(exam->HiddenCell(n));
+            expected.append(QStringLiteral("%1 %2 %3").arg(n).arg(cell.answer.isEmpty() ? QStringLiteral("未作答") : cell.answer,
+                                                                  correctAnswer(n)));
+        }
+        const QuestionCellParts second = ParseQuestionCell(exam->HiddenCell(2));
+        const QString analysis = dbField(QStringLiteral("Analysis"), second.table, second.id);
+        handIn();
+        const qint64 id = exam->StoredPaperId();
+        QVERIFY(id > 0);
+
+        restart();
+        TfrmExamHistory* history = forms->frmExamHistory();
+        history->Open(1);
+        QCOMPARE(history->windowTitle(), QStringLiteral("考试记录"));
+        QCOMPARE(history->Papers().size(), 1);
+        auto* list = child<QTableWidget>(history, "sgPapers");
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("96"));
+        QCOMPARE(list->item(0, 2)->text(), QStringLiteral("合格"));
+        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("96 / 1 / 3"));
+        child<QPushButton>(history, "btnReview")->click();
+
+        TfrmExamReview* review = forms->frmExamReview();
+        QVERIFY(review->isVisible());
+        QCOMPARE(review->ReviewCount(), 4);
+        QStringList seen;
+        for (int i = 0; i < review->ReviewCount(); ++i) {
+            const QString position = child<QLabel>(review, "lblPosition")->text();
+            QVERIFY2(position.startsWith(QStringLiteral("错题 %1 / 4（试卷第 ").arg(i + 1)), qPrintable(position));
+            const QString question = child<QLabel>(review, "lblQuestion")->text();
+            const QString given = child<QLabel>(review, "lblGiven")->text().mid(5);
+            const QString right = child<QLabel>(review, "lblAnswer")->text().mid(5);
+            seen.append(question.section(QLatin1Char('.'), 0, 0) + QLatin1Char(' ') + given + QLatin1Char(' ') + right);
+            if (i == 0)
+                QCOMPARE(child<QTextEdit>(review, "memAnalysis")->toPlainText(), QStringLiteral("【试题分析】\n") + analysis);
+            QCOMPARE(child<QPushButton>(review, "btnPre")->isEnabled(), i > 0);
+            child<QPushButton>(review, "btnNext")->click();
+        }
+        QCOMPARE(seen, expected);
+        QVERIFY(!child<QPushButton>(review, "btnNext")->isEnabled());
+        child<QPushButton>(review, "btnPre")->click();
+        QCOMPARE(review->ReviewIndex(), 2);
+    }
+
+    // The result window's "查看错题" opens this paper's review, "考试记录" the bank's
+    // history: newest first, the chart's scores oldest first against the pass line, and
+    // the pass rate of the last ten.
+    void resultWindowOpensReviewAndHistory()
+    {
+        start();
+        sit(1);
+        for (int n = 1; n <= 100; ++n)
+            answer(n, true);
+        handIn();
+        TfrmScore* score = forms->frmScore();
+        child<QPushButton>(score, "btnReview")->click();
+        QVERIFY(forms->frmExamReview()->isVisible());
+        QCOMPARE(forms->frmExamReview()->ReviewCount(), 0);
+        QCOMPARE(child<QLabel>(forms->frmExamReview(), "lblQuestion")->text(), QStringLiteral("本次考试没有答错或未答的试题。"));
+
+        // Eleven older papers of this bank, alternately failed and passed, oldest first.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 11; ++i) {
+            ExamPaperRecord old;
+            old.carType = 1;
+            old.startedAt = now - (11 - i) * 86400;
+            old.score = i % 2 ? 92 : 70;
+            old.passed = old.score >= 90;
+            QVERIFY(StoreExamPaper(old, {}) > 0);
+        }
+        child<QPushButton>(score, "btnHistory")->click();
+        TfrmExamHistory* history = forms->frmExamHistory();
+        QVERIFY(history->isVisible());
+        QCOMPARE(history->Bank(), 1);
+        QCOMPARE(history->Papers().size(), 12);
+        QCOMPARE(history->Papers().first().score, 100);
+        // The last ten: the paper just handed in and nine of the older ones (4 passed).
+        QCOMPARE(child<QLabel>(history, "lblPassRate")->text(), QStringLiteral("最近 10 次考试通过率：50%（5/10）"));
+        QVERIFY(child<QLabel>(history, "lblReadiness")->text().contains(QRegularExpression(QStringLiteral("^预计得分 \\d+ 分，通过把握 \\d+%$"))));
+
+        QList<QLineSeries*> lines;
+        for (QAbstractSeries* s : history->ScoreChart()->series())
+            lines.append(qobject_cast<QLineSeries*>(s));
+        QCOMPARE(lines.size(), 2);
+        const QLineSeries* passLine = lines.at(0);
+        const QLineSeries* scores = lines.at(1);
+        QCOMPARE(passLine->points().first().y(), 90.0);
+        QCOMPARE(passLine->points().last().y(), 90.0);
+        QList<int> trend;
+        for (const QPointF& point : scores->points())
+            trend.append(static_cast<int>(point.y()));
+        QCOMPARE(trend, (QList<int>{70, 92, 70, 92, 70, 92, 70, 92, 70, 92, 70, 100}));
+
+        // A row opens its own paper; the newest is chosen at first.
+        child<QTableWidget>(history, "sgPapers")->selectRow(1);
+        child<QPushButton>(history, "btnReview")->click();
+        QCOMPARE(forms->frmExamReview()->ReviewCount(), 0);
+        QCOMPARE(child<QLabel>(forms->frmExamReview(), "lblPaper")->text().contains(QStringLiteral("70 分")), true);
+    }
+
+    // The start screen names the estimate for the bank about to be sat.
+    void startScreenShowsTheEstimate()
+    {
+        start();
+        CarType = 1;
+        SelectQuestionBank(0);
+        forms->frmMock1()->show();
+        QCOMPARE(child<QLabel>(forms->frmMock1(), "lblReadiness")->text(), QStringLiteral("预计得分 35 分，通过把握 0%"));
+        forms->frmMock1()->close();
+        CarType = 6;
+        SelectQuestionBank(0);
+        forms->frmMock1()->show();
+        QCOMPARE(child<QLabel>(forms->frmMock1(), "lblReadiness")->text(),
+                 ReadinessText(EstimateBankReadiness(6)));
+        QVERIFY(child<QLabel>(forms->frmMock1(), "lblReadiness")->text().startsWith(QStringLiteral("预计得分 32 分")));
     }
 
     void emptyPaper()

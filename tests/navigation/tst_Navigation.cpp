@@ -1,11 +1,13 @@
 // The side bar and its trees, driven through the real widgets on the fixture bank: one
 // page open at a time, each function node's practice and bank switch, guide articles,
-// licence class, skins, the administration tree and the title-bar links.
+// licence class, skins, the administration tree and the title-bar links; the nodes of the
+// learner's record: favourites, never-answered questions and the statistics window.
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "NavigationHelper.h"
 #include "PracticeHelper.h"
+#include "RecordHelper.h"
 #include "SkinHelper.h"
 #include "TFrameBar.h"
 #include "TPictureBox.h"
@@ -14,9 +16,19 @@
 #include "TPracticeView.h"
 #include "ufrmMain.h"
 #include "ufrmMock0.h"
+#include "ufrmGuide.h"
+#include "ufrmSearchTest.h"
+#include "ufrmExamHistory.h"
 #include "ufrmShowGuide.h"
+#include "ufrmStudyStats.h"
 #include "ufrmTestImport.h"
+#include "ufrmTestModify.h"
 #include "ufrmTestUpgrade.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QTableWidget>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +86,112 @@ private slots:
         bank.reset();
     }
 
+    // The six nodes of each function tree come first, then the learner's own.
+    void functionTreeNodes()
+    {
+        start();
+        for (int page : {2, 5}) {
+            bar()->openPage(page);
+            auto* tree = bar()->activeFrame()->findChild<QTreeWidget*>(QStringLiteral("tvFunction"));
+            QStringList nodes;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                nodes.append(tree->topLevelItem(i)->text(0));
+            QCOMPARE(nodes, (QStringList{"顺序练习", "随机练习", "章节练习", "专项练习", "错题练习", "全真模拟", "收藏练习",
+                                         "未做题练习", "学习统计"}));
+        }
+    }
+
+    void favoritePractice()
+    {
+        start();
+        const QString before = caption();
+        clickNode(2, "tvFunction", QStringLiteral("收藏练习"));
+        QCOMPARE(DialogTestHook::Shown(),
+                 QStringList{QStringLiteral("message: 当前题库还没有收藏的试题。练习时点“收藏”（快捷键 F）可以收藏试题。")});
+        QCOMPARE(caption(), before); // the practice on screen stays
+        QVERIFY(SetFavorite(QStringLiteral("tb_km1_chapter2"), QStringLiteral("5"), true));
+        QVERIFY(SetFavorite(QStringLiteral("tb_km1_chapter1"), QStringLiteral("70"), true));
+        QVERIFY(SetFavorite(QStringLiteral("tb_km4_chapter1"), QStringLiteral("3"), true));
+        clickNode(2, "tvFunction", QStringLiteral("收藏练习"));
+        QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［收藏练习］"));
+        QCOMPARE(listOrder(), (QStringList{"tb_km1_chapter1#70", "tb_km1_chapter2#5"}));
+        QCOMPARE(p->CurrentNo, 1);
+        clickNode(5, "tvFunction", QStringLiteral("收藏练习")); // the 科目四 page: its own bank's
+        QCOMPARE(CarType, 6);
+        QCOMPARE(listOrder(), QStringList{"tb_km4_chapter1#3"});
+    }
+
+    void unansweredPractice()
+    {
+        start();
+        LogAnswer(1, QStringLiteral("tb_km1_chapter1"), QStringLiteral("1"), true, AnswerPlace::Practice);
+        LogAnswer(1, QStringLiteral("tb_km1_chapter1"), QStringLiteral("2"), false, AnswerPlace::Exam);
+        clickNode(2, "tvFunction", QStringLiteral("未做题练习"));
+        QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［未做题练习］"));
+        QCOMPARE(p->QuestionCount, 153);
+        QCOMPARE(listOrder().first(), QStringLiteral("tb_km1_chapter1#3"));
+        clickNode(5, "tvFunction", QStringLiteral("未做题练习"));
+        QCOMPARE(p->QuestionCount, 85);
+        QVERIFY(DialogTestHook::Shown().isEmpty());
+
+        // Everything done: a message instead of an empty list.
+        const QString km4 = caption();
+        QVERIFY(EnsureRecordTables());
+        QVERIFY(ExecSql(QStringLiteral("insert into tb_Record_AnswerLog (CarType, TableName, QuestionId, AnsweredAt, IsRight, InExam) "
+                                       "select 6, TableName, id, 0, 1, 0 from vb_km4")));
+        clickNode(5, "tvFunction", QStringLiteral("未做题练习"));
+        QCOMPARE(DialogTestHook::Shown(), QStringList{QStringLiteral("message: 当前题库的试题都已做过。")});
+        QCOMPARE(caption(), km4);
+    }
+
+    // "学习统计": every chapter of the bank with its figures, as a table and as bars, the
+    // whole bank, the wrong list and the favourites; "考试记录" opens the bank's history.
+    void studyStatistics()
+    {
+        start();
+        const QString ch1 = QStringLiteral("tb_km1_chapter1");
+        LogAnswer(1, ch1, QStringLiteral("1"), true, AnswerPlace::Practice);
+        LogAnswer(1, ch1, QStringLiteral("2"), false, AnswerPlace::Practice);
+        LogAnswer(1, QStringLiteral("tb_km1_chapter4"), QStringLiteral("2"), true, AnswerPlace::Exam);
+        QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter1 set isWrong = 1 where id in (2, 5)")));
+        QVERIFY(SetFavorite(ch1, QStringLiteral("9"), true));
+        clickNode(2, "tvFunction", QStringLiteral("学习统计"));
+        TfrmStudyStats* stats = forms->frmStudyStats();
+        QVERIFY(stats->isVisible());
+        QCOMPARE(stats->windowTitle(), QStringLiteral("学习统计"));
+        auto* table = stats->findChild<QTableWidget*>(QStringLiteral("sgChapters"));
+        QCOMPARE(table->rowCount(), 5);
+        QStringList rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells.append(table->item(r, c)->text());
+            rows.append(cells.join(QLatin1Char('|')));
+        }
+        QCOMPARE(rows, (QStringList{"一、道路交通安全法律、法规和规章|2 / 75|3%|1 / 2|50%", "二、交通信号|0 / 30|0%|0 / 0|—",
+                                    "三、安全行车、文明驾驶基础知识|0 / 30|0%|0 / 0|—",
+                                    "四、机动车驾驶操作相关基础知识|1 / 20|5%|1 / 1|100%", "合计|3 / 155|2%|2 / 3|67%"}));
+        QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblWrong"))->text(), QStringLiteral("当前题库错题数量有：2 题"));
+        QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblFavorite"))->text(), QStringLiteral("收藏试题：1 题"));
+        QCOMPARE(stats->findChild<QLabel*>(QStringLiteral("lblTotal"))->text(), QStringLiteral("全部题目：已做 3/155 题，正确率 67%"));
+
+        const QList<QAbstractSeries*> series = stats->ProgressChart()->series();
+        QCOMPARE(series.size(), 1);
+        const QList<QBarSet*> sets = qobject_cast<QBarSeries*>(series.first())->barSets();
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets.at(0)->count(), 4);
+        QCOMPARE(sets.at(0)->at(0), 3.0);
+        QCOMPARE(sets.at(0)->at(3), 5.0);
+        QCOMPARE(sets.at(1)->at(0), 50.0);
+        QCOMPARE(sets.at(1)->at(1), 0.0);
+        QCOMPARE(ChapterShortName(stats->Chapters().at(3)), QStringLiteral("第四章"));
+
+        stats->findChild<QPushButton*>(QStringLiteral("btnHistory"))->click();
+        QVERIFY(forms->frmExamHistory()->isVisible());
+        QCOMPARE(forms->frmExamHistory()->Bank(), 1);
+        QVERIFY(forms->frmExamHistory()->Papers().isEmpty());
+    }
+
     void pagesOpenOneAtATime()
     {
         start();
@@ -90,7 +208,7 @@ private slots:
         QPointer<QWidget> km1 = bar()->activeFrame();
         QVERIFY(km1);
         QCOMPARE(QString::fromLatin1(km1->metaObject()->className()), QStringLiteral("TframKm1"));
-        QCOMPARE(km1->findChild<QTreeWidget*>(QStringLiteral("tvFunction"))->topLevelItemCount(), 6);
+        QCOMPARE(km1->findChild<QTreeWidget*>(QStringLiteral("tvFunction"))->topLevelItemCount(), 9);
         QCOMPARE(km1->findChild<QTreeWidget*>(QStringLiteral("tvGuide"))->topLevelItemCount(), 8);
 
         bar()->pageButton(5)->click(); // opening another page destroys the first frame
@@ -285,7 +403,7 @@ private slots:
         QCOMPARE(CurrentSkinName(), QStringLiteral("TheFrog (internal)"));
     }
 
-    void notYetOpenWindows()
+    void administrationWindows()
     {
         start(QStringLiteral("[Roadwise]\nWho=miro\n"));
         auto* admin = w->findChild<QTreeWidget*>(QStringLiteral("tvAdmin"));
@@ -294,15 +412,28 @@ private slots:
         for (int i = 0; i < admin->topLevelItemCount(); ++i)
             nodes.append(admin->topLevelItem(i)->text(0));
         QCOMPARE(nodes, AdminNodes());
-        // The upgrade and import nodes open their windows.
-        for (int node : {0, 1}) {
-            admin->setCurrentItem(admin->topLevelItem(node));
-            emit admin->itemClicked(admin->topLevelItem(node), 0);
-        }
+        auto clickAdmin = [admin](int row) {
+            admin->setCurrentItem(admin->topLevelItem(row));
+            emit admin->itemClicked(admin->topLevelItem(row), 0);
+        };
+        // Every administration node opens its window.
+        clickAdmin(0);
+        clickAdmin(1);
         QVERIFY(forms->frmTestUpgrade()->isVisible());
         QVERIFY(forms->frmTestImport()->isVisible());
+        clickAdmin(2);
+        QVERIFY(forms->frmGuide()->isVisible());
+        QCOMPARE(forms->frmGuide()->windowTitle(), QStringLiteral("指导信息"));
+
+        // The question-management page opens the search and the editor, each once.
         clickNode(9, "tvFunction", QStringLiteral("搜索试题"));
-        QCOMPARE(DialogTestHook::Shown(), (QStringList{"message: 该功能尚未开放。"}));
+        QVERIFY(forms->frmSearchTest()->isVisible());
+        QCOMPARE(forms->frmSearchTest()->windowTitle(), QStringLiteral("搜索试题"));
+        QVERIFY(!forms->frmTestModify()->isVisible());
+        clickNode(9, "tvFunction", QStringLiteral("修改试题"));
+        QVERIFY(forms->frmTestModify()->isVisible());
+        QCOMPARE(forms->frmTestModify()->windowTitle(), QStringLiteral("修改试题"));
+        QCOMPARE(DialogTestHook::Shown().size(), 0);
     }
 
     void titleBarLinks_data()

@@ -1,11 +1,13 @@
 // The practice view driven through its real widgets on the fixture bank: laying out a
 // list, resuming, stepping, judging each kind of question, the wrong-question
-// bookkeeping, the display of a question, the options, the keyboard and the picture.
+// bookkeeping, the display of a question, the options, the keyboard and the picture; the
+// answer log that judging writes and the favourite toggle.
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "IniHelper.h"
 #include "NavigationHelper.h"
 #include "PracticeHelper.h"
+#include "RecordHelper.h"
 #include "SoundHelper.h"
 #include "SqliteHelper.h"
 #include "TPictureBox.h"
@@ -17,6 +19,7 @@
 #include "ufrmMain.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFontInfo>
@@ -31,6 +34,22 @@
 #include <QTimer>
 
 namespace {
+// Rows of the answer log as "carType table#id right inExam", in order.
+QStringList logRows()
+{
+    QStringList rows;
+    FlushAnswerLog();
+    if (!RecordTablesPresent())
+        return rows;
+    const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
+    for (; !r->Eof(); r->Next())
+        rows.append(QStringLiteral("%1 %2#%3 %4 %5")
+                        .arg(r->FieldValue(QStringLiteral("CarType")), r->FieldValue(QStringLiteral("TableName")),
+                             r->FieldValue(QStringLiteral("QuestionId")), r->FieldValue(QStringLiteral("IsRight")),
+                             r->FieldValue(QStringLiteral("InExam"))));
+    return rows;
+}
+
 QString bookkeeping(const QString& table, int id)
 {
     const SqlResultPtr r = OpenQuery(QStringLiteral("select isWrong, WrongTimes from %1 where id = %2").arg(table).arg(id));
@@ -61,6 +80,7 @@ class tst_PracticeView : public QObject {
     // A fresh program folder with the given settings, and the main window shown.
     void start(const QString& config = QString())
     {
+        forms.reset();
         StartTestProgram(bank, forms, config);
         w = forms->frmMain();
         p = w->practiceView();
@@ -78,6 +98,73 @@ private slots:
     {
         forms.reset();
         bank.reset();
+    }
+
+    // Every judged answer goes into the answer log with its bank, question and result;
+    // multiple-choice letters only once "选好了" judges them; each answer again is logged
+    // again. A bank file without the log gains it with the first answer.
+    void answersGoIntoTheLog()
+    {
+        start();
+        QVERIFY(!RecordTablesPresent());
+        go(3); // true/false, answer 对
+        button("btnWrong")->click();
+        QVERIFY(!RecordTablesPresent()); // written behind the learner
+        go(31); // single choice, answer A
+        button("btnB")->click();
+        button("btnA")->click();
+        QCOMPARE(logRows(), (QStringList{QStringLiteral("1 tb_km1_chapter1#3 0 0"), QStringLiteral("1 tb_km1_chapter1#31 0 0"),
+                                         QStringLiteral("1 tb_km1_chapter1#31 1 0")}));
+        QVERIFY(RecordTablesPresent());
+        const qint64 at = OpenQuery(QStringLiteral("select max(AnsweredAt) as t from tb_Record_AnswerLog"))->FieldValue(QStringLiteral("t")).toLongLong();
+        QVERIFY(std::abs(at - QDateTime::currentSecsSinceEpoch()) < 60);
+        QVERIFY(DialogTestHook::Shown().isEmpty());
+
+        start(QStringLiteral("[Roadwise]\nCurrentCar=6\n"));
+        go(20); // 科目四 chapter 1 id 20: answer ACD
+        button("btnA")->click();
+        button("btnC")->click();
+        QVERIFY(logRows().isEmpty());
+        button("btnD")->click();
+        button("sbtnSelectedOK")->click();
+        QCOMPARE(logRows(), QStringList{QStringLiteral("6 tb_km4_chapter1#20 1 0")});
+    }
+
+    // "收藏" (or F) adds the question on screen to the favourites and takes it off again;
+    // the button shows the state of each question, read from the file when a practice
+    // starts.
+    void favoriteToggle()
+    {
+        start();
+        w->activateWindow();
+        QPushButton* favorite = button("btnFavorite");
+        QVERIFY(favorite->toolTip().contains(QStringLiteral("快捷键：F")));
+        QVERIFY(favorite->isVisible() && favorite->isEnabled() && !favorite->isChecked());
+        QCOMPARE(favorite->text(), QStringLiteral("☆ 收藏"));
+        go(2);
+        favorite->click();
+        QVERIFY(favorite->isChecked());
+        QCOMPARE(favorite->text(), QStringLiteral("★ 已收藏"));
+        go(3);
+        QVERIFY(!favorite->isChecked());
+        QTest::keyClick(w, Qt::Key_F);
+        QVERIFY(favorite->isChecked());
+        QCOMPARE(LoadFavorites(), (QSet<QString>{QuestionKey(QStringLiteral("tb_km1_chapter1"), QStringLiteral("2")),
+                                                 QuestionKey(QStringLiteral("tb_km1_chapter1"), QStringLiteral("3"))}));
+        go(2);
+        QVERIFY(favorite->isChecked());
+        QTest::keyClick(w, Qt::Key_F);
+        QVERIFY(!favorite->isChecked());
+        QCOMPARE(LoadFavorites(), QSet<QString>{QuestionKey(QStringLiteral("tb_km1_chapter1"), QStringLiteral("3"))});
+
+        // Another practice reads them from the file: question 3 of chapter 1 is question 1 of
+        // this list.
+        p->StartPractice(QStringLiteral(" select id, TableName from vb_km1_1xiaoche where id >= 3 and ChapterID = 1 order by id "));
+        QVERIFY(favorite->isChecked());
+        // With no question to show there is nothing to add.
+        p->StartPractice(QStringLiteral(" select id, TableName from vb_km1_1xiaoche where id < 0 "));
+        QVERIFY(!favorite->isEnabled());
+        QVERIFY(DialogTestHook::Shown().isEmpty());
     }
 
     void startLaysOutTheWholeBank()

@@ -1,9 +1,11 @@
 // The chapter, special and wrong-question dialogs of both subjects on the fixture bank:
 // which boxes they show and how they label them, the practice lists they start, the bank
-// switch of their radio group, and the tables the clearing buttons touch.
+// switch of their radio group, the tables the clearing buttons touch, and the learner's
+// progress beside each chapter.
 #include "FormRegistry.h"
 #include "GlobalHelper.h"
 #include "NavigationHelper.h"
+#include "RecordHelper.h"
 #include "SqliteHelper.h"
 #include "TestBank.h"
 #include "TestMain.h"
@@ -126,6 +128,40 @@ private slots:
         QCOMPARE(p->QuestionCount, 105);
         QCOMPARE(caption(), QStringLiteral("小车（C1、C2、C3）共 155 题［章节练习 - 顺序练习］"));
         dlg->close();
+    }
+
+    // Beside each chapter box its progress from the answer log: questions answered of the
+    // chapter's and the share of answers right. A question counts in every bank that has
+    // it; the boxes' captions stay as they were.
+    void chapterProgressBesideTheBoxes()
+    {
+        start(1);
+        const QString ch1 = QStringLiteral("tb_km1_chapter1");
+        LogAnswer(1, ch1, QStringLiteral("1"), true, AnswerPlace::Practice);
+        LogAnswer(1, ch1, QStringLiteral("2"), false, AnswerPlace::Practice);
+        LogAnswer(1, ch1, QStringLiteral("2"), true, AnswerPlace::Exam);
+        LogAnswer(1, QStringLiteral("tb_km1_chapter3"), QStringLiteral("4"), false, AnswerPlace::Exam);
+        auto* dlg = forms->frmKm1Chapter();
+        open(dlg);
+        const auto progress = [dlg](int chapter) { return dlg->findChild<QLabel*>(QStringLiteral("lblProgress%1").arg(chapter)); };
+        QCOMPARE(progress(1)->text(), QStringLiteral("已做 2/75 题，正确率 67%"));
+        QCOMPARE(progress(2)->text(), QStringLiteral("已做 0/30 题"));
+        QCOMPARE(progress(3)->text(), QStringLiteral("已做 1/30 题，正确率 0%"));
+        QCOMPARE(progress(4)->text(), QStringLiteral("已做 0/20 题"));
+        QVERIFY(progress(5)->isHidden() && progress(6)->isHidden());
+        QCOMPARE(box(dlg, "chkChapter1")->text(), QStringLiteral("一、道路交通安全法律、法规和规章（75题）"));
+
+        pickBank(dlg, 3); // motorcycle: chapter 1 draws on the same table and one of its own
+        QCOMPARE(progress(1)->text(), QStringLiteral("已做 2/125 题，正确率 67%"));
+        QVERIFY(progress(2)->isHidden());
+        dlg->close();
+
+        auto* km4 = forms->frmKm4Chapter();
+        CarType = 6;
+        SelectQuestionBank(4);
+        open(km4);
+        QCOMPARE(km4->findChild<QLabel*>(QStringLiteral("lblProgress7"))->text(), QStringLiteral("已做 0/6 题"));
+        km4->close();
     }
 
     void km4ChapterForTheMotorcycleBank()

@@ -126,6 +126,8 @@ void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegis
                       const QVariantList& dialogAnswers)
 {
     forms.reset();
+    // The old folder goes first: it hands the program folder back as it goes.
+    bank.reset();
     bank = std::make_unique<TestBank>();
     if (!config.isEmpty())
         bank->writeConfig(config);

@@ -1,0 +1,23 @@
+#pragma once
+// What the benchmarks on a large bank share: a program folder whose 小车 bank holds
+// 15,000 questions, built from the fixture sources with four big question tables, and the
+// timing helpers.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+struct LargeBank {
+    QString programDir; // holds Data/Data.dll
+    int total = 0;      // questions of the 小车 bank
+};
+
+// Builds the bank (encrypted, as delivered) in a folder under tmp; false after printing
+// what went wrong.
+bool BuildLargeBank(const QTemporaryDir& tmp, LargeBank& out);
+
+double Median(std::vector<double> values);
+double TimeMs(const std::function<void()>& f);
+// The processor time this process has used so far, all its threads together.
+double CpuMs();
