@@ -1,7 +1,9 @@
 // Start-up time as a learner feels it: from process start to the first question painted in
 // the main window, on the delivered bank, over repeated runs. In the same run, the floor of
 // this machine: an empty main window with the same font, from process start to its first
-// paint (bench_startup_floor). Runs alternate so both see the same machine load.
+// paint (bench_startup_floor). Runs alternate so both see the same machine load. The main
+// figure is a start as the learner has it every day, the bank already checked once; the
+// first start in a folder, which checks every page of the bank, is printed apart.
 //
 //   bench_startup [runs] [Data.dll]     (default 21 runs, the bank beside the program)
 #include "DrvHelper.h"
@@ -86,6 +88,20 @@ int main(int argc, char** argv)
     // The floor is a program of its own that links Qt Widgets only, as any empty Qt window would.
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_floor");
 
+    // A first start in a folder has the bank's pages checked; later starts skip that while
+    // the file is unchanged. Timed apart over a few runs, each with the settings removed.
+    const QString config = folder.path() + QStringLiteral("/Data/Config.ini");
+    std::vector<double> firstMs;
+    for (int i = 0; i < std::max(3, runs / 3); ++i) {
+        QFile::remove(config);
+        const double a = timeChild(self, appArgs);
+        if (a < 0) {
+            std::fprintf(stderr, "a child failed (first start %d)\n", i + 1);
+            return 1;
+        }
+        firstMs.push_back(a);
+    }
+
     // One of each first, unmeasured, so both start with the files in the cache.
     timeChild(self, appArgs);
     timeChild(floor, {});
@@ -102,6 +118,7 @@ int main(int argc, char** argv)
     }
     const double appMedian = median(appMs);
     const double floorMedian = median(floorMs);
+    std::printf("first start in a folder (pages checked) median ms: %.1f over %zu runs\n", median(firstMs), firstMs.size());
     std::printf("runs: %d; platform: %s\n", runs, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("startup median ms: %.1f; empty window median ms: %.1f; ratio %.2f\n", appMedian, floorMedian,
                 appMedian / floorMedian);

@@ -244,19 +244,26 @@ int RunProgram(int& argc, char** argv, const std::function<void(QApplication&)>&
     // Opening the bank derives its key from the passphrase, which takes tens of milliseconds;
     // it runs beside the making of the main window. Nothing reads the bank until it is done.
     std::future<QString> check = std::async(std::launch::async, [] { return DatabaseProblem(); });
-    FormRegistry forms;
-    // Without a readable question bank nothing works; say so and stop before any window
-    // shows, rather than fail on every click.
-    const QString problem = check.get();
-    if (!problem.isEmpty()) {
-        print(stderr, problem + QLatin1Char('\n'));
-        ShowMessage(problem);
-        return 1;
+    int exitCode = 0;
+    {
+        FormRegistry forms;
+        // Without a readable question bank nothing works; say so and stop before any window
+        // shows, rather than fail on every click.
+        const QString problem = check.get();
+        if (!problem.isEmpty()) {
+            print(stderr, problem + QLatin1Char('\n'));
+            ShowMessage(problem);
+            return 1;
+        }
+        // A bank or folder that cannot be written is said once; the program still trains.
+        if (const QString readOnly = ReadOnlyProblem(); !readOnly.isEmpty())
+            ShowMessage(readOnly);
+        forms.frmMain()->showMaximized();
+        windowToClose() = forms.frmMain();
+        exitCode = app.exec();
     }
-    // A bank or folder that cannot be written is said once; the program still trains.
-    if (const QString readOnly = ReadOnlyProblem(); !readOnly.isEmpty())
-        ShowMessage(readOnly);
-    forms.frmMain()->showMaximized();
-    windowToClose() = forms.frmMain();
-    return app.exec();
+    // Every window is gone and the answers kept for the log are written: the file stands
+    // as this program left it, so the next start need not check its pages again.
+    RememberBankChecked();
+    return exitCode;
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,7 +114,33 @@ QString damagedMessage(const QString& shown, const QString& detail)
     return QStringLiteral("题库文件已损坏：\n%1\n\n%2\n\n详细信息：%3").arg(shown, replaceAdvice(), detail.left(500));
 }
 
+// The settings key that remembers the bank file as it stood when it last passed the full
+// check, or when this program last closed it after its own writes.
+const QString kBankCheckedKey = QStringLiteral("BankChecked");
+
+// The bank file as it stands: device, inode, size and modification time to the nanosecond.
+// Any write to the file, a copy over it or a file put in its place changes it.
+QString bankFileStamp(const QString& path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(static_cast<qulonglong>(st.st_dev))
+        .arg(static_cast<qulonglong>(st.st_ino))
+        .arg(static_cast<qlonglong>(st.st_size))
+        .arg(static_cast<qlonglong>(st.st_mtim.tv_sec))
+        .arg(static_cast<qlonglong>(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+}
+
 } // namespace
+
+void RememberBankChecked()
+{
+    const QString stamp = bankFileStamp(AppFilePath(kDataFile));
+    if (!stamp.isEmpty() && stamp != IniReadString(kSection, kBankCheckedKey, QString()))
+        IniWriteString(kSection, kBankCheckedKey, stamp);
+}
 
 QString DatabaseProblem()
 {
@@ -155,6 +182,13 @@ QString DatabaseProblem()
                 .arg(shown, listed, replaceAdvice());
         }
 
+        // A file that passed the pages and views check and has not changed since is not
+        // checked again: decrypting every page is most of what a start costs on a bank with
+        // pictures. The key and the objects above are still checked at every start.
+        const QString stamp = bankFileStamp(path);
+        if (!stamp.isEmpty() && stamp == IniReadString(kSection, kBankCheckedKey, QString()))
+            return QString();
+
         // Every page of every table and index, without the slower cross-checks of a full
         // integrity check.
         const SqlResultPtr check = OpenQuery(QStringLiteral(" PRAGMA quick_check "));
@@ -178,6 +212,9 @@ QString DatabaseProblem()
         if (!broken.isEmpty())
             return QStringLiteral("题库文件不是青禾驾考的题库，或者缺少程序需要的内容：\n%1\n\n无法使用的视图：%2\n\n%3")
                 .arg(shown, broken.mid(0, 5).join(QStringLiteral("、")), replaceAdvice());
+        // A folder that cannot be written keeps checking at every start, which is all.
+        if (!stamp.isEmpty())
+            IniWriteString(kSection, kBankCheckedKey, stamp);
         return QString();
     } catch (const AppError& e) {
         if ((e.code() & 0xff) == SQLITE_CORRUPT)

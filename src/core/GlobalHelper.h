@@ -37,8 +37,13 @@ QStringList RequiredBankObjects();
 // present, not empty, readable with the key, holding every required object (the question
 // tables with their columns, the views compiling), and without a damaged page (a quick
 // check of the whole file). Otherwise a message for the user that names the file, says
-// what is wrong and what to do. Meant to run once, before any window.
+// what is wrong and what to do. Meant to run once, before any window. The pages and views
+// are not checked again while the file is as it was when they last passed (or when the
+// program last closed it): the settings remember its inode, size and time.
 QString DatabaseProblem();
+// Notes the bank file as it stands now as checked, so the next start skips the pages and
+// views check; called when the program closes after its own writes to the file.
+void RememberBankChecked();
 
 // Empty when the learner's progress can be kept; otherwise the message to show once at
 // start, "进度无法保存：…", naming each file or folder that cannot be written and why.

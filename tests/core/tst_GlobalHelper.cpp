@@ -2,12 +2,51 @@
 // title, and the start-up check of the question-bank file.
 #include "AppError.h"
 #include "GlobalHelper.h"
+#include "IniHelper.h"
 #include "SqliteHelper.h"
 #include "TestBank.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Garbles the first page of a question table's tree, leaving the file's size as it was.
+void garbleQuestionTablePage(const QString& file)
+{
+    qint64 root = 0, pageSize = 0;
+    {
+        const auto db = OpenDatabaseFile(file);
+        root = db->Query(QStringLiteral("select rootpage from sqlite_master where name = 'tb_km1_chapter1'"))
+                   ->FieldValue(QStringLiteral("rootpage")).toLongLong();
+        pageSize = db->Query(QStringLiteral("PRAGMA page_size"))->FieldText(0).toLongLong();
+    }
+    QVERIFY(root > 1 && pageSize >= 512);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek((root - 1) * pageSize));
+    QCOMPARE(f.write(QByteArray(16, '\xA5')), 16);
+}
+
+// Sets a file's modification time, to the nanosecond.
+void setModified(const QString& file, const timespec& when)
+{
+    const timespec times[2] = {when, when};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+timespec modifiedOf(const QString& file)
+{
+    struct stat st = {};
+    ::stat(QFile::encodeName(file).constData(), &st);
+    return st.st_mtim;
+}
+
+} // namespace
 
 class tst_GlobalHelper : public QObject {
     Q_OBJECT
@@ -133,12 +172,6 @@ private slots:
         TestBank bank(damage == QLatin1String("page plain") ? TestBank::Encryption::Plain : TestBank::Encryption::Encrypted);
         QCOMPARE(DatabaseProblem(), QString());
         CloseCachedConnections();
-        const auto overwrite = [&](qint64 at, const QByteArray& bytes) {
-            QFile f(bank.dataFile());
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.seek(at));
-            QCOMPARE(f.write(bytes), bytes.size());
-        };
         if (damage == QLatin1String("empty")) {
             QFile f(bank.dataFile());
             QVERIFY(f.resize(0));
@@ -153,16 +186,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'x'));
         } else if (damage.startsWith(QLatin1String("page"))) {
-            // Garble the first page of a question table's tree.
-            qint64 root = 0, pageSize = 0;
-            {
-                const auto db = OpenDatabaseFile(bank.dataFile());
-                root = db->Query(QStringLiteral("select rootpage from sqlite_master where name = 'tb_km1_chapter1'"))
-                           ->FieldValue(QStringLiteral("rootpage")).toLongLong();
-                pageSize = db->Query(QStringLiteral("PRAGMA page_size"))->FieldText(0).toLongLong();
-            }
-            QVERIFY(root > 1 && pageSize >= 512);
-            overwrite((root - 1) * pageSize, QByteArray(16, '\xA5'));
+            garbleQuestionTablePage(bank.dataFile());
         } else {
             const auto db = OpenDatabaseFile(bank.dataFile());
             for (const QString& stmt : damage.split(QStringLiteral("; ")))
@@ -172,6 +196,47 @@ private slots:
         const QString text = DatabaseProblem();
         QVERIFY2(text.startsWith(begins + QLatin1Char('\n') + QDir::toNativeSeparators(bank.dataFile())), qPrintable(text));
         QVERIFY2(text.contains(mentions), qPrintable(text));
+    }
+
+    void pagesAreCheckedAgainOnlyWhenTheFileChanged()
+    {
+        // The pages are checked once; a file as it was then is trusted at the next start.
+        // What shows it here is damage slipped in with the file's time put back, which only
+        // a deliberate hand could do.
+        TestBank bank;
+        const QString file = bank.dataFile();
+        QCOMPARE(DatabaseProblem(), QString());
+        CloseCachedConnections();
+        const timespec checked = modifiedOf(file);
+        garbleQuestionTablePage(file);
+        setModified(file, checked);
+        QCOMPARE(DatabaseProblem(), QString());
+        CloseCachedConnections();
+
+        // Any other change of time (a write, a copy) is a file to check again.
+        setModified(file, {checked.tv_sec + 1, checked.tv_nsec});
+        QVERIFY2(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")), "a changed file is checked");
+        CloseCachedConnections();
+        // Until it passes, it stays one to check.
+        QVERIFY(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")));
+        CloseCachedConnections();
+
+        // The program's own writes, remembered as it closes, are trusted at the next start;
+        // without that, the next start checks them.
+        TestBank sound;
+        QCOMPARE(DatabaseProblem(), QString());
+        QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter1 set WrongTimes = WrongTimes + 1 where id = 1")));
+        CloseCachedConnections();
+        const QString before = IniReadString(kSection, QStringLiteral("BankChecked"), QString());
+        RememberBankChecked();
+        QVERIFY(IniReadString(kSection, QStringLiteral("BankChecked"), QString()) != before);
+        const timespec closed = modifiedOf(sound.dataFile());
+        garbleQuestionTablePage(sound.dataFile());
+        setModified(sound.dataFile(), closed);
+        QCOMPARE(DatabaseProblem(), QString());
+        CloseCachedConnections();
+        setModified(sound.dataFile(), {closed.tv_sec, closed.tv_nsec + 1});
+        QVERIFY(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")));
     }
 
     void readOnlyBankIsReportedOnce()
