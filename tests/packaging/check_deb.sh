@@ -30,7 +30,7 @@ dpkg-deb --info "$deb"
 # Linked libraries come from dpkg-shlibdeps; the font and Qt's translations of the standard
 # buttons are loaded at run time and must be named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libsqlcipher0 libc6 \
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6charts6 libsqlcipher0 libc6 \
             fonts-noto-cjk qt6-translations-l10n; do
   grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
