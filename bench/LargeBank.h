@@ -2,6 +2,8 @@
 // What the benchmarks on a large bank share: a program folder whose 小车 bank holds
 // 15,000 questions, built from the fixture sources with four big question tables, and the
 // timing helpers.
+#include "BenchStats.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,7 +19,5 @@ struct LargeBank {
 // what went wrong.
 bool BuildLargeBank(const QTemporaryDir& tmp, LargeBank& out);
 
-double Median(std::vector<double> values);
-double TimeMs(const std::function<void()>& f);
 // The processor time this process has used so far, all its threads together.
 double CpuMs();

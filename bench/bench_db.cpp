@@ -2,6 +2,7 @@
 // decrypted copy of it, measured in one run.
 //
 //   bench_db [Data.dll] [runs]     (default: Data/Data.dll beside the program, 500 runs)
+#include "BenchStats.h"
 #include "AppError.h"
 #include "DrvHelper.h"
 #include "SqliteHelper.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 std::vector<double> timePointReads(const QString& programDir, int runs, int maxId)
 {
@@ -90,9 +84,9 @@ int main(int argc, char** argv)
             plainMs.insert(plainMs.end(), p.begin() + 1, p.end());
         }
         CloseCachedConnections();
-        const double me = median(encMs), mp = median(plainMs);
+        const double me = Median(encMs), mp = Median(plainMs);
         std::printf("runs: encrypted=%zu plaintext=%zu, ids 1..%d of tb_km1_chapter1\n", encMs.size(), plainMs.size(), maxId);
-        std::printf("first read (open + key) median ms: encrypted=%.3f plaintext=%.3f\n", median(encOpen), median(plainOpen));
+        std::printf("first read (open + key) median ms: encrypted=%.3f plaintext=%.3f\n", Median(encOpen), Median(plainOpen));
         std::printf("ratio encrypted/plaintext: %.2f\n", mp > 0 ? me / mp : 0.0);
         std::printf("OpenQuery point read median ms: encrypted=%.3f plaintext=%.3f\n", me, mp);
         return 0;

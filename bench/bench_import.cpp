@@ -4,6 +4,7 @@
 // generated result page of 1,000 questions cut into the upgrade grid.
 //
 //   bench_import [runs]      (default 7)
+#include "BenchStats.h"
 #include "DialogHelper.h"
 #include "ImportHelper.h"
 #include "RegExHelper.h"
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // 10,000 staged questions: a third true/false, the rest choice questions, every fourth
 // with a picture, explanations of about 150 characters (Spreadsheet::WriteExcel alone
@@ -119,6 +113,6 @@ int main(int argc, char** argv)
             qFatal("page analysis gave %d rows, row 1000 D: %s", grid.RowCount(), qPrintable(grid.Cell(6, 1000)));
     }
     std::printf("xls import 10k median ms: %.1f; xlsx import 10k median ms: %.1f; page analysis 1k median ms: %.1f\n",
-                median(xlsMs), median(xlsxMs), median(pageMs));
+                Median(xlsMs), Median(xlsxMs), Median(pageMs));
     return 0;
 }

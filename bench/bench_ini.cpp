@@ -3,6 +3,7 @@
 // right after such a write.
 //
 //   bench_ini [megabytes] [runs]     (default: 50 MB, 21 runs)
+#include "BenchStats.h"
 #include "IniHelper.h"
 
 #include <QByteArray>
@@ -17,26 +18,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-template <typename F>
-double timeMs(F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,15 +45,15 @@ int main(int argc, char** argv)
     std::vector<double> first, cached, write, afterWrite;
     for (int r = 0; r < runs; ++r) {
         IniForgetCachedFiles();
-        first.push_back(timeMs([&] { IniReadInteger(kSection, key, 1, file); }));
-        cached.push_back(timeMs([&] { IniReadInteger(kSection, key, 1, file); }));
+        first.push_back(TimeMs([&] { IniReadInteger(kSection, key, 1, file); }));
+        cached.push_back(TimeMs([&] { IniReadInteger(kSection, key, 1, file); }));
     }
     for (int r = 0; r < runs; ++r) {
-        write.push_back(timeMs([&] { IniWriteInteger(kSection, QStringLiteral("LastTestIDcar1"), r + 2, file); }));
-        afterWrite.push_back(timeMs([&] { IniReadInteger(kSection, key, 1, file); }));
+        write.push_back(TimeMs([&] { IniWriteInteger(kSection, QStringLiteral("LastTestIDcar1"), r + 2, file); }));
+        afterWrite.push_back(TimeMs([&] { IniReadInteger(kSection, key, 1, file); }));
     }
     std::printf("Config.ini of %d MB, %d runs, %llu parses\n", megabytes, runs, static_cast<unsigned long long>(IniFileParses()));
     std::printf("median ms: first read %.2f, read of unchanged file %.3f, write %.2f, read after own write %.2f\n",
-                median(first), median(cached), median(write), median(afterWrite));
+                Median(first), Median(cached), Median(write), Median(afterWrite));
     return 0;
 }

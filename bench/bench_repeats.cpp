@@ -4,6 +4,7 @@
 // as new questions on old topics do). Median of FindRepeats over the whole set.
 //
 //   bench_repeats [questions] [runs]      (default 3000, 9)
+#include "BenchStats.h"
 #include "BankRepeats.h"
 #include "BankSchema.h"
 #include "BankSources.h"
@@ -15,17 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -63,6 +53,6 @@ int main(int argc, char** argv)
         finder.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("%zu questions (%zu from bank/), %zu repeated pairs\n", all.size(), real.size(), found);
-    std::printf("FindRepeats: median %.1f ms over %d runs\n", median(finder), runs);
+    std::printf("FindRepeats: median %.1f ms over %d runs\n", Median(finder), runs);
     return 0;
 }

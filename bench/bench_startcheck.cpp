@@ -1,42 +1,25 @@
-// The start check of the bank file (DatabaseProblem) on the delivered bank: on a fresh
-// connection, as at start (opening the file and deriving the key included), and on an
-// open one (the check alone). The old check, one query of the schema, is timed alongside.
+// The start check of the bank file (DatabaseProblem) on the delivered bank, each time on a
+// fresh connection as at start (opening the file and deriving the key included): the full
+// check of a file not checked before, and the check of a file unchanged since it passed,
+// which skips the pages and views. Beside them, the schema query alone (what opening costs)
+// and PRAGMA quick_check alone on a connection whose page cache is still empty.
 //
 //   bench_startcheck [Data.dll] [runs]     (default: Data/Data.dll beside the program, 31 runs)
+#include "BenchStats.h"
 #include "AppError.h"
 #include "DrvHelper.h"
 #include "GlobalHelper.h"
+#include "IniHelper.h"
 #include "SqliteHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-template <typename F>
-double timeMs(F&& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,20 +39,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
-    std::vector<double> fresh, open, oldFresh, oldOpen, quick;
+    const auto forgetChecked = [] { IniWriteString(kSection, QStringLiteral("BankChecked"), QString()); };
+    const auto schemaQuery = [] { OpenQuery(QStringLiteral(" select count(*) from sqlite_master ")); };
+    std::vector<double> full, unchanged, schema, quick;
     for (int r = 0; r < runs; ++r) {
+        forgetChecked();
         CloseCachedConnections();
-        fresh.push_back(timeMs([] { DatabaseProblem(); }));
-        open.push_back(timeMs([] { DatabaseProblem(); }));
+        full.push_back(TimeMs([] { DatabaseProblem(); }));
         CloseCachedConnections();
-        oldFresh.push_back(timeMs([] { OpenQuery(QStringLiteral(" select count(*) from sqlite_master ")); }));
-        oldOpen.push_back(timeMs([] { OpenQuery(QStringLiteral(" select count(*) from sqlite_master ")); }));
-        quick.push_back(timeMs([] { OpenQuery(QStringLiteral(" PRAGMA quick_check ")); }));
+        unchanged.push_back(TimeMs([] { DatabaseProblem(); }));
+        CloseCachedConnections();
+        schema.push_back(TimeMs(schemaQuery));
+        quick.push_back(TimeMs([] { OpenQuery(QStringLiteral(" PRAGMA quick_check ")); }));
     }
     CloseCachedConnections();
     std::printf("%s (%lld bytes), %d runs\n", qPrintable(source), static_cast<long long>(QFile(source).size()), runs);
-    std::printf("start check median ms: fresh connection %.2f, open connection %.2f\n", median(fresh), median(open));
-    std::printf("of which PRAGMA quick_check median ms (open connection): %.2f\n", median(quick));
-    std::printf("schema query alone median ms: fresh connection %.2f, open connection %.3f\n", median(oldFresh), median(oldOpen));
+    std::printf("schema query on a fresh connection (key derivation) median ms: %.2f\n", Median(schema));
+    std::printf("PRAGMA quick_check on a fresh page cache median ms: %.2f\n", Median(quick));
+    std::printf("start check median ms: file not checked before %.2f, unchanged since checked %.2f\n", Median(full),
+                Median(unchanged));
     return 0;
 }

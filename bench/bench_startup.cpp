@@ -6,6 +6,7 @@
 // first start in a folder, which checks every page of the bank, is printed apart.
 //
 //   bench_startup [runs] [Data.dll]     (default 21 runs, the bank beside the program)
+#include "BenchStats.h"
 #include "DrvHelper.h"
 #include "FirstPaint.h"
 #include "Program.h"
@@ -36,13 +37,6 @@ int childApp(char** argv, const QString& folder)
         SetAppDir(folder);
         app.installEventFilter(new FirstPaint(QStringLiteral("lblQuestion")));
     });
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Milliseconds from starting the program to its "painted"; a negative value when it failed.
@@ -116,9 +110,9 @@ int main(int argc, char** argv)
         appMs.push_back(a);
         floorMs.push_back(f);
     }
-    const double appMedian = median(appMs);
-    const double floorMedian = median(floorMs);
-    std::printf("first start in a folder (pages checked) median ms: %.1f over %zu runs\n", median(firstMs), firstMs.size());
+    const double appMedian = Median(appMs);
+    const double floorMedian = Median(floorMs);
+    std::printf("first start in a folder (pages checked) median ms: %.1f over %zu runs\n", Median(firstMs), firstMs.size());
     std::printf("runs: %d; platform: %s\n", runs, qgetenv("QT_QPA_PLATFORM").isEmpty() ? "default" : qgetenv("QT_QPA_PLATFORM").constData());
     std::printf("startup median ms: %.1f; empty window median ms: %.1f; ratio %.2f\n", appMedian, floorMedian,
                 appMedian / floorMedian);
