@@ -175,25 +175,10 @@ class tst_ExamWindows : public QObject {
         return shot.pixelColor(sheetView()->visualRect(at).topLeft() + QPoint(3, 3));
     }
 
-    // Rows of the answer log as "table#id right inExam carType", in order.
-    static QStringList logRows()
-    {
-        QStringList rows;
-        FlushAnswerLog();
-        if (!RecordTablesPresent())
-            return rows;
-        const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
-        for (; !r->Eof(); r->Next())
-            rows.append(QStringLiteral("%1#%2 %3 %4 %5")
-                            .arg(r->FieldValue(QStringLiteral("TableName")), r->FieldValue(QStringLiteral("QuestionId")),
-                                 r->FieldValue(QStringLiteral("IsRight")), r->FieldValue(QStringLiteral("InExam")),
-                                 r->FieldValue(QStringLiteral("CarType"))));
-        return rows;
-    }
     QString logRow(int number, bool right, int carType) const
     {
         const QuestionCellParts p = ParseQuestionCell(exam->HiddenCell(number));
-        return QStringLiteral("%1#%2 %3 1 %4").arg(p.table, p.id).arg(right ? 1 : 0).arg(carType);
+        return QStringLiteral("%1 %2#%3 %4 1").arg(carType).arg(p.table, p.id).arg(right ? 1 : 0);
     }
     // The program closed and started again on the same folder: no window, no connection
     // and nothing in memory survives but the files.
@@ -334,15 +319,15 @@ private slots:
         answer(2, false);
         const int multiple = firstOfKind(QLatin1Char('D'));
         button("btnA")->click();
-        QCOMPARE(logRows().size(), 2);
+        QCOMPARE(AnswerLogRows().size(), 2);
         button("btnSelectedOK")->click();
         const bool right = correctAnswer(multiple) == QStringLiteral("A");
-        QCOMPARE(logRows(), (QStringList{logRow(1, true, 6), logRow(2, false, 6), logRow(multiple, right, 6)}));
+        QCOMPARE(AnswerLogRows(), (QStringList{logRow(1, true, 6), logRow(2, false, 6), logRow(multiple, right, 6)}));
         // A judged answer stands: clicking again logs nothing.
         go(1);
         button("btnRight")->click();
         button("btnWrong")->click();
-        QCOMPARE(logRows().size(), 3);
+        QCOMPARE(AnswerLogRows().size(), 3);
         QVERIFY(DialogTestHook::Shown().isEmpty());
     }
 

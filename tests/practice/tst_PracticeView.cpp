@@ -34,21 +34,6 @@
 #include <QTimer>
 
 namespace {
-// Rows of the answer log as "carType table#id right inExam", in order.
-QStringList logRows()
-{
-    QStringList rows;
-    FlushAnswerLog();
-    if (!RecordTablesPresent())
-        return rows;
-    const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
-    for (; !r->Eof(); r->Next())
-        rows.append(QStringLiteral("%1 %2#%3 %4 %5")
-                        .arg(r->FieldValue(QStringLiteral("CarType")), r->FieldValue(QStringLiteral("TableName")),
-                             r->FieldValue(QStringLiteral("QuestionId")), r->FieldValue(QStringLiteral("IsRight")),
-                             r->FieldValue(QStringLiteral("InExam"))));
-    return rows;
-}
 
 QString bookkeeping(const QString& table, int id)
 {
@@ -113,7 +98,7 @@ private slots:
         go(31); // single choice, answer A
         button("btnB")->click();
         button("btnA")->click();
-        QCOMPARE(logRows(), (QStringList{QStringLiteral("1 tb_km1_chapter1#3 0 0"), QStringLiteral("1 tb_km1_chapter1#31 0 0"),
+        QCOMPARE(AnswerLogRows(), (QStringList{QStringLiteral("1 tb_km1_chapter1#3 0 0"), QStringLiteral("1 tb_km1_chapter1#31 0 0"),
                                          QStringLiteral("1 tb_km1_chapter1#31 1 0")}));
         QVERIFY(RecordTablesPresent());
         const qint64 at = OpenQuery(QStringLiteral("select max(AnsweredAt) as t from tb_Record_AnswerLog"))->FieldValue(QStringLiteral("t")).toLongLong();
@@ -124,10 +109,10 @@ private slots:
         go(20); // 科目四 chapter 1 id 20: answer ACD
         button("btnA")->click();
         button("btnC")->click();
-        QVERIFY(logRows().isEmpty());
+        QVERIFY(AnswerLogRows().isEmpty());
         button("btnD")->click();
         button("sbtnSelectedOK")->click();
-        QCOMPARE(logRows(), QStringList{QStringLiteral("6 tb_km4_chapter1#20 1 0")});
+        QCOMPARE(AnswerLogRows(), QStringList{QStringLiteral("6 tb_km4_chapter1#20 1 0")});
     }
 
     // "收藏" (or F) adds the question on screen to the favourites and takes it off again;

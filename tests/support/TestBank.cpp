@@ -5,6 +5,7 @@
 #include "DialogHelper.h"
 #include "DrvHelper.h"
 #include "FormRegistry.h"
+#include "RecordHelper.h"
 #include "ufrmMain.h"
 #include "SqliteHelper.h"
 
@@ -136,4 +137,19 @@ void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegis
         DialogTestHook::Queue(answer);
     forms = std::make_unique<FormRegistry>();
     forms->frmMain()->show();
+}
+
+QStringList AnswerLogRows()
+{
+    QStringList rows;
+    FlushAnswerLog();
+    if (!RecordTablesPresent())
+        return rows;
+    const SqlResultPtr r = OpenQuery(QStringLiteral("select * from tb_Record_AnswerLog order by id"));
+    for (; !r->Eof(); r->Next())
+        rows.append(QStringLiteral("%1 %2#%3 %4 %5")
+                        .arg(r->FieldValue(QStringLiteral("CarType")), r->FieldValue(QStringLiteral("TableName")),
+                             r->FieldValue(QStringLiteral("QuestionId")), r->FieldValue(QStringLiteral("IsRight")),
+                             r->FieldValue(QStringLiteral("InExam"))));
+    return rows;
 }

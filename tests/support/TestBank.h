@@ -56,3 +56,8 @@ private:
 // and shows the main window.
 void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegistry>& forms, const QString& config = QString(),
                       const QVariantList& dialogAnswers = {});
+
+// The answer log as the program left it, one row per answer in order, as
+// "carType table#id right inExam" (right and inExam 1 or 0); empty when the log's tables
+// are not there yet.
+QStringList AnswerLogRows();
