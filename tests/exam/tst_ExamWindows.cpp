@@ -70,14 +70,6 @@ class tst_ExamWindows : public QObject {
     std::unique_ptr<FormRegistry> forms;
     TfrmMock2* exam = nullptr;
 
-    template <typename T>
-    static T* child(QWidget* window, const char* name)
-    {
-        T* c = window->findChild<T*>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     QPushButton* button(const char* name) const { return child<QPushButton>(exam, name); }
     QLabel* label(const char* name) const { return child<QLabel>(exam, name); }
     QTableView* sheetView() const { return child<QTableView>(exam, "sgShow"); }

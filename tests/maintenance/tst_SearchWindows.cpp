@@ -38,14 +38,6 @@ class tst_SearchWindows : public QObject {
     TfrmSearchTest* search = nullptr;
     TfrmSearchTestView* detail = nullptr;
 
-    template <typename T>
-    static T* child(QWidget* window, const char* name)
-    {
-        T* c = window->findChild<T*>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     void start(int car = 1)
     {
         StartTestProgram(bank, forms, QStringLiteral("[Roadwise]\nCurrentCar=%1\nWho=MIRO\n").arg(car));

@@ -40,14 +40,6 @@ class tst_TestModify : public QObject {
     TfrmTestModify* editor = nullptr;
     TfrmTestModifySelectChapter* chooser = nullptr;
 
-    template <typename T>
-    static T* child(QWidget* window, const QString& name)
-    {
-        T* c = window->findChild<T*>(name);
-        if (!c)
-            qFatal("no child %s", qPrintable(name));
-        return c;
-    }
     QLineEdit* number() const { return child<QLineEdit>(editor, "edtTestID"); }
     QCheckBox* box(const QString& name) const { return child<QCheckBox>(editor, name); }
     QPushButton* button(const char* name) const { return child<QPushButton>(editor, QLatin1String(name)); }

@@ -28,14 +28,6 @@ class tst_GuideEditor : public QObject {
     TfrmGuide* list = nullptr;
     TfrmGuideModify* edit = nullptr;
 
-    template <typename T>
-    static T* child(QWidget* window, const char* name)
-    {
-        T* c = window->findChild<T*>(QLatin1String(name));
-        if (!c)
-            qFatal("no child %s", name);
-        return c;
-    }
     void start()
     {
         StartTestProgram(bank, forms, QStringLiteral("[Roadwise]\nWho=MIRO\n"));

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <QVariantList>
+#include <QWidget>
 
 #include <memory>
 
@@ -61,3 +62,14 @@ void StartTestProgram(std::unique_ptr<TestBank>& bank, std::unique_ptr<FormRegis
 // "carType table#id right inExam" (right and inExam 1 or 0); empty when the log's tables
 // are not there yet.
 QStringList AnswerLogRows();
+
+// The named child of a window, of the given class; a missing one ends the test program
+// at once, naming it, since every later step would fail for the same reason.
+template <typename T>
+T* child(QWidget* window, const QString& name)
+{
+    T* c = window->findChild<T*>(name);
+    if (!c)
+        qFatal("no child %s", qPrintable(name));
+    return c;
+}
