@@ -27,7 +27,7 @@
 #include "ufrmTestUpgrade.h"
 
 namespace {
-enum class Parent { None, MainWindow, ExamWindow };
+enum class Parent { None, MainWindow, ExamWindow, SearchWindow, GuideList, QuestionEditor };
 }
 
 template <class T>
@@ -35,10 +35,29 @@ static void AddForm(std::vector<FormRegistry::Entry>& entries, FormRegistry* reg
 {
     entries.push_back(FormRegistry::Entry{typeid(T), T::staticMetaObject.className(), [registry, parent]() -> QWidget* {
         // Dialogs that belong to the main window are its children, so they stay above it.
-        // The hand-in question and the result belong to the exam window, above it.
-        QWidget* owner = parent == Parent::MainWindow ? static_cast<QWidget*>(registry->frmMain())
-            : parent == Parent::ExamWindow            ? static_cast<QWidget*>(registry->frmMock2())
-                                                      : nullptr;
+        // The hand-in question and the result belong to the exam window, above it; the
+        // detail view to the search, the article editor to the list of articles and the
+        // chapter chooser to the question editor, each above the window it serves.
+        QWidget* owner = nullptr;
+        switch (parent) {
+        case Parent::None:
+            break;
+        case Parent::MainWindow:
+            owner = registry->frmMain();
+            break;
+        case Parent::ExamWindow:
+            owner = registry->frmMock2();
+            break;
+        case Parent::SearchWindow:
+            owner = registry->frmSearchTest();
+            break;
+        case Parent::GuideList:
+            owner = registry->frmGuide();
+            break;
+        case Parent::QuestionEditor:
+            owner = registry->frmTestModify();
+            break;
+        }
         return new T(owner);
     }, nullptr});
 }
@@ -54,23 +73,23 @@ FormRegistry::FormRegistry()
     AddForm<TfrmKm1Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmKm4Wrong>(entries_, this, Parent::MainWindow);
     AddForm<TfrmTestImport>(entries_, this, Parent::None);
-    AddForm<TfrmGuide>(entries_, this, Parent::None);
-    AddForm<TfrmGuideModify>(entries_, this, Parent::None);
-    AddForm<TfrmSearchTest>(entries_, this, Parent::None);
-    AddForm<TfrmSearchTestView>(entries_, this, Parent::None);
+    AddForm<TfrmGuide>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmGuideModify>(entries_, this, Parent::GuideList);
+    AddForm<TfrmSearchTest>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmSearchTestView>(entries_, this, Parent::SearchWindow);
     AddForm<TfrmMock1>(entries_, this, Parent::None);
     AddForm<TfrmMock2>(entries_, this, Parent::None);
     AddForm<TfrmMock0>(entries_, this, Parent::MainWindow);
     AddForm<TfrmSubmit>(entries_, this, Parent::ExamWindow);
     AddForm<TfrmShowGuide>(entries_, this, Parent::None);
-    AddForm<TfrmTestModifySelectChapter>(entries_, this, Parent::None);
-    AddForm<TfrmTestModify>(entries_, this, Parent::None);
+    AddForm<TfrmTestModifySelectChapter>(entries_, this, Parent::QuestionEditor);
+    AddForm<TfrmTestModify>(entries_, this, Parent::MainWindow);
     AddForm<TfrmTestUpgrade>(entries_, this, Parent::None);
     AddForm<TfrmScore>(entries_, this, Parent::ExamWindow);
     // The windows of the learner's record come after those of the window table.
-    AddForm<TfrmExamReview>(entries_, this, Parent::None);
-    AddForm<TfrmExamHistory>(entries_, this, Parent::None);
-    AddForm<TfrmStudyStats>(entries_, this, Parent::None);
+    AddForm<TfrmExamReview>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmExamHistory>(entries_, this, Parent::MainWindow);
+    AddForm<TfrmStudyStats>(entries_, this, Parent::MainWindow);
     SetCurrentFormOwner(this);
     frmMain();
 }
@@ -88,8 +107,12 @@ QWidget* FormRegistry::formOf(std::type_index type)
     for (Entry& e : entries_) {
         if (e.type != type)
             continue;
-        if (!e.window)
+        if (!e.window) {
             e.window.reset(e.make());
+            // A window that belongs to another goes with it, whichever of the two the table
+            // destroys first; the entry then no longer owns it.
+            QObject::connect(e.window.get(), &QObject::destroyed, [&e] { (void)e.window.release(); });
+        }
         return e.window.get();
     }
     return nullptr;

@@ -33,6 +33,7 @@ TfrmExamHistory::TfrmExamHistory(QWidget* parent)
     setObjectName(QStringLiteral("frmExamHistory"));
     setWindowTitle(QStringLiteral("考试记录"));
     resize(900, 660);
+    CloseOnEscape(this);
     setMinimumSize(760, 560);
 
     auto* column = new QVBoxLayout(this);

@@ -25,7 +25,9 @@ TfrmExamReview::TfrmExamReview(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmExamReview"));
     setWindowTitle(QStringLiteral("查看错题"));
-    resize(900, 640);
+    // The size of the history window it opens over, which it covers whole.
+    resize(900, 660);
+    CloseOnEscape(this);
     setMinimumSize(760, 560);
 
     auto* column = new QVBoxLayout(this);

@@ -33,7 +33,8 @@ TfrmScore::TfrmScore(QWidget* parent)
     lblMsg->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
     lblDetail = MakeLabel(this, QStringLiteral("lblDetail"), QString(), 15);
-    lblDetail->setGeometry(11, 284, 436, 60);
+    // Inside the card, under the two lines of the message centred above.
+    lblDetail->setGeometry(11, 268, 436, 48);
     lblDetail->setAlignment(Qt::AlignCenter);
     lblDetail->setTextFormat(Qt::PlainText);
     lblDetail->setStyleSheet(QStringLiteral("color: black; background: transparent;"));

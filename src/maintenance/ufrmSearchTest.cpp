@@ -26,6 +26,7 @@ TfrmSearchTest::TfrmSearchTest(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("搜索试题"));
     setFont(PixelFont(16));
     resize(984, 662);
+    CloseOnEscape(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 10, 10);
@@ -127,8 +128,10 @@ TfrmSearchTest::TfrmSearchTest(QWidget* parent) : QWidget(parent, Qt::Window)
 void TfrmSearchTest::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        edtKeyword->setFocus();
+    }
 }
 
 bool TfrmSearchTest::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,7 @@ TfrmSearchTestView::TfrmSearchTestView(QWidget* parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("frmSearchTestView"));
     setWindowTitle(QStringLiteral("查看试题"));
     resize(624, 438);
+    CloseOnEscape(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -71,9 +72,9 @@ TfrmSearchTestView::TfrmSearchTestView(QWidget* parent) : QWidget(parent, Qt::Wi
     sbText->setWidget(pnlText);
     column->addWidget(sbText, 1);
 
-    // The picture sits over the lower right corner of the text box and stays there while
-    // the text scrolls; the text leaves room under its last line so none stays hidden.
-    imgTest = new TPictureBox(sbText->viewport());
+    // The picture sits in the lower right corner of the text box, in room left under the
+    // text's last line, and scrolls with the text, so it never covers a line of it.
+    imgTest = new TPictureBox(pnlText);
     imgTest->setObjectName(QStringLiteral("imgTest"));
     imgTest->setToolTip(QStringLiteral("点击看大图"));
     imgTest->setMovable(false);
@@ -116,7 +117,7 @@ void TfrmSearchTestView::LayoutText()
     lblTest->setGeometry(8, 6, textWidth, textHeight);
     const int room = imgTest->isVisible() ? kPictureHeight + 2 * kPictureMargin : 0;
     pnlText->resize(width, std::max(viewport->height(), 6 + textHeight + 6 + room));
-    imgTest->move(viewport->width() - kPictureWidth - kPictureMargin, viewport->height() - kPictureHeight - kPictureMargin);
+    imgTest->move(pnlText->width() - kPictureWidth - kPictureMargin, pnlText->height() - kPictureHeight - kPictureMargin);
     imgTest->raise();
 }
 

@@ -44,6 +44,8 @@ QPlainTextEdit* makeMemo(QWidget* parent, const QString& name)
     m->setObjectName(name);
     m->setFont(PixelFont(19));
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next field; a question or an analysis holds no tabs.
+    m->setTabChangesFocus(true);
     return m;
 }
 
@@ -59,6 +61,7 @@ TfrmTestModify::TfrmTestModify(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("修改试题"));
     setFont(PixelFont(16));
     resize(984, 712);
+    CloseOnEscape(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 6, 8, 8);
@@ -440,6 +443,10 @@ void TfrmTestModify::mniChangePicClick()
     if (!picture.open(QIODevice::ReadOnly))
         return;
     ShowQuestionPicture(imgTest, decodeAs, picture.readAll(), pictureStretch_);
+    // A picture picked to replace the question's is meant to be saved with it; the
+    // administrator can still untick the box before saving.
+    if (chkModifyPic->isEnabled())
+        chkModifyPic->setChecked(true);
 }
 
 void TfrmTestModify::imgTestClick()

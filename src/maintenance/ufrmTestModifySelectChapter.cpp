@@ -20,6 +20,7 @@ TfrmTestModifySelectChapter::TfrmTestModifySelectChapter(QWidget* parent)
     setWindowTitle(QStringLiteral("选择修改的章节"));
     setFont(PixelFont(16));
     resize(614, 437);
+    CloseOnEscape(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 14, 16, 14);

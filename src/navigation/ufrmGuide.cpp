@@ -18,6 +18,7 @@ TfrmGuide::TfrmGuide(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("指导信息"));
     setFont(PixelFont(16));
     resize(722, 402);
+    CloseOnEscape(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);

@@ -20,6 +20,7 @@ TfrmGuideModify::TfrmGuideModify(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("修改指导信息"));
     setFont(PixelFont(16));
     resize(624, 499);
+    CloseOnEscape(this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -31,6 +32,8 @@ TfrmGuideModify::TfrmGuideModify(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* lblContent = MakeLabel(this, QStringLiteral("lblContent"), QStringLiteral("内容："), 16);
     lblContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     memContent = new QPlainTextEdit(this);
+    // Tab goes on to the buttons, as in the other fields, rather than into the article.
+    memContent->setTabChangesFocus(true);
     memContent->setObjectName(QStringLiteral("memContent"));
     memContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->addWidget(lblTitle, 0, 0);
@@ -95,6 +98,8 @@ void TfrmGuideModify::Load()
     memContent->clear();
     memContent->setPlainText(r->FieldValue(QStringLiteral("Content")));
     memContent->moveCursor(QTextCursor::Start);
+    // The message of what was done to the article before belongs to that one.
+    lblMsg->setText(QStringLiteral("提示:"));
 }
 
 void TfrmGuideModify::btnAddClick()

@@ -16,6 +16,7 @@ TfrmShowGuide::TfrmShowGuide(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmShowGuide"));
     setWindowTitle(QStringLiteral("青禾驾考"));
     resize(884, 662);
+    CloseOnEscape(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     // The reader is a page of paper in every skin: black title over white, as printed.

@@ -36,6 +36,7 @@ TfrmStudyStats::TfrmStudyStats(QWidget* parent)
     setObjectName(QStringLiteral("frmStudyStats"));
     setWindowTitle(QStringLiteral("学习统计"));
     resize(900, 660);
+    CloseOnEscape(this);
     setMinimumSize(760, 560);
 
     auto* column = new QVBoxLayout(this);

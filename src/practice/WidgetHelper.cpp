@@ -162,10 +162,16 @@ void CentreOnScreen(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    // Before the window manager has framed a window its frame may be unknown or stale;
+    // the window's own size is the least it covers.
     QRect frame = window->frameGeometry();
+    frame.setSize(frame.size().expandedTo(window->size()));
     frame.moveCenter(area.center());
-    // A window larger than the screen keeps its title bar on the screen.
-    window->move(std::max(area.left(), frame.left()), std::max(area.top(), frame.top()));
+    // The whole window on the screen where it fits; a window larger than the screen keeps
+    // its title bar on it.
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(left, top);
 }
 
 void SetUnsetFonts(QWidget* root, int pixels)
@@ -173,6 +179,12 @@ void SetUnsetFonts(QWidget* root, int pixels)
     for (QWidget* w : root->findChildren<QWidget*>())
         if (!w->testAttribute(Qt::WA_SetFont))
             w->setFont(PixelFont(pixels, w->font().bold()));
+}
+
+void CloseOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void ShowNonModal(QWidget* window)

@@ -93,6 +93,9 @@ void SetUnsetFonts(QWidget* root, int pixels);
 // Shows a window without blocking; one already on screen comes to the front.
 void ShowNonModal(QWidget* window);
 
+// Escape closes the window while it is the active one, as it does a dialog.
+void CloseOnEscape(QWidget* window);
+
 // An SVG resource drawn at a size.
 QPixmap RenderSvg(const QString& resource, QSize size);
 

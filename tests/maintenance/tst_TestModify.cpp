@@ -282,7 +282,10 @@ private slots:
         QCOMPARE(DialogTestHook::Shown(), QStringList{QStringLiteral("message: 请先右键选择新图片。")});
         QCOMPARE(dbField(QStringLiteral("tb_km4_chapter8_motuo"), 1, QStringLiteral("Question")), original);
 
-        // A new picture picked with "更换图片", written before the editor moves on.
+        // A new picture picked with "更换图片" ticks the box (it was unticked again), and is
+        // written before the editor moves on.
+        modifyPic->click();
+        QVERIFY(!modifyPic->isChecked());
         QImage image(64, 36, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
         const QString file = bank->dir() + QStringLiteral("new.JPG");
@@ -296,8 +299,8 @@ private slots:
         QCOMPARE(DialogTestHook::Shown(), QStringList{QStringLiteral("openfile: 更换图片")});
         QCOMPARE(editor->pickedPicture(), file);
         QCOMPARE(picture->currentPixmap().size(), QSize(64, 36));
-        box("chkAutoNext")->click();
         QVERIFY(modifyPic->isChecked());
+        box("chkAutoNext")->click();
         save();
         QCOMPARE(OpenQuery(QStringLiteral("select Pic from tb_km1_pic where PicName = 'Fx_Sign.JPG'"))->FieldBytes(QStringLiteral("Pic")),
                  std::optional<QByteArray>(bytes));

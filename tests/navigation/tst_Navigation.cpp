@@ -15,6 +15,11 @@
 #include "TestMain.h"
 #include "TPracticeView.h"
 #include "ufrmMain.h"
+#include "WidgetHelper.h"
+#include "ufrmTestModifySelectChapter.h"
+#include "ufrmSearchTestView.h"
+#include "ufrmGuideModify.h"
+#include "ufrmExamReview.h"
 #include "ufrmMock0.h"
 #include "ufrmGuide.h"
 #include "ufrmSearchTest.h"
@@ -434,6 +439,23 @@ private slots:
         QVERIFY(forms->frmTestModify()->isVisible());
         QCOMPARE(forms->frmTestModify()->windowTitle(), QStringLiteral("修改试题"));
         QCOMPARE(DialogTestHook::Shown().size(), 0);
+    }
+
+    void escapeClosesTheSecondaryWindows()
+    {
+        // Every window opened beside the main one closes with Escape, as a dialog does.
+        start(QStringLiteral("[Roadwise]\nWho=miro\n"));
+        const QList<QWidget*> windows = {forms->frmGuide(), forms->frmGuideModify(), forms->frmSearchTest(),
+                                         forms->frmSearchTestView(), forms->frmTestModify(), forms->frmTestModifySelectChapter(),
+                                         forms->frmShowGuide(), forms->frmStudyStats(), forms->frmExamHistory(),
+                                         forms->frmExamReview()};
+        for (QWidget* window : windows) {
+            ShowNonModal(window);
+            QVERIFY2(QTest::qWaitForWindowActive(window), window->metaObject()->className());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), window->metaObject()->className());
+        }
+        QVERIFY(w->isVisible());
     }
 
     void titleBarLinks_data()
