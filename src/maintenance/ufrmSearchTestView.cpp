@@ -72,9 +72,10 @@ TfrmSearchTestView::TfrmSearchTestView(QWidget* parent) : QWidget(parent, Qt::Wi
     sbText->setWidget(pnlText);
     column->addWidget(sbText, 1);
 
-    // The picture sits in the lower right corner of the text box, in room left under the
-    // text's last line, and scrolls with the text, so it never covers a line of it.
-    imgTest = new TPictureBox(pnlText);
+    // The picture sits over the lower right corner of the text box and stays there while
+    // the text scrolls, always in sight; the text leaves room under its last line, so every
+    // line can be scrolled clear of it.
+    imgTest = new TPictureBox(sbText->viewport());
     imgTest->setObjectName(QStringLiteral("imgTest"));
     imgTest->setToolTip(QStringLiteral("点击看大图"));
     imgTest->setMovable(false);
@@ -117,7 +118,7 @@ void TfrmSearchTestView::LayoutText()
     lblTest->setGeometry(8, 6, textWidth, textHeight);
     const int room = imgTest->isVisible() ? kPictureHeight + 2 * kPictureMargin : 0;
     pnlText->resize(width, std::max(viewport->height(), 6 + textHeight + 6 + room));
-    imgTest->move(pnlText->width() - kPictureWidth - kPictureMargin, pnlText->height() - kPictureHeight - kPictureMargin);
+    imgTest->move(viewport->width() - kPictureWidth - kPictureMargin, viewport->height() - kPictureHeight - kPictureMargin);
     imgTest->raise();
 }
 

@@ -206,20 +206,23 @@ private slots:
                                    + QStringLiteral("\n\n【正确答案】对\n\n【试题分析】tb_km1_chapter2 E1 的解析。"));
         auto* box = child<TPictureBox>(detail, "imgTest");
         QVERIFY(box->isVisible() && box->hasPicture());
-        // A text longer than the box: wherever it is scrolled, no line runs under the picture.
+        // A text longer than the box: the picture stays in sight, and scrolled to the end
+        // the last line stands clear of it.
         {
             ExecSql(QStringLiteral("update tb_km1_chapter2 set Analysis = '%1' where id = 1")
-                        .arg(QStringLiteral("很长的解析。").repeated(400)));
+                        .arg(QStringLiteral("很长的解析。").repeated(400) + QStringLiteral("最后一句")));
             doubleClickRow(0);
             auto* scroll = child<QScrollArea>(detail, "sbText");
             auto* text = child<QLabel>(detail, "lblTest");
-            QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
-            for (const int at : {0, scroll->verticalScrollBar()->maximum() / 2, scroll->verticalScrollBar()->maximum()}) {
-                scroll->verticalScrollBar()->setValue(at);
-                const QRect picture(box->mapTo(detail, QPoint(0, 0)), box->size());
-                const QRect lines(text->mapTo(detail, QPoint(0, 0)), text->size());
-                QVERIFY2(!picture.intersects(lines), qPrintable(QStringLiteral("scrolled to %1").arg(at)));
+            QScrollBar* bar = scroll->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            for (const int at : {0, bar->maximum()}) {
+                bar->setValue(at);
+                QVERIFY(scroll->viewport()->rect().contains(box->geometry()));
             }
+            const QRect picture(box->mapTo(detail, QPoint(0, 0)), box->size());
+            const QRect lines(text->mapTo(detail, QPoint(0, 0)), text->size());
+            QVERIFY(lines.bottom() < picture.top());
         }
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 20));
         TfrmBigPic* big = forms->frmBigPic();
