@@ -29,13 +29,17 @@ TframSubject::TframSubject(const QString& frameClass, bool km4, QWidget* parent)
                           QStringLiteral(":/icons/func_favorite.svg"), QStringLiteral(":/icons/func_unanswered.svg"),
                           QStringLiteral(":/icons/func_stats.svg")},
                          true);
-    // The function tree stands above the guide tree and shows all its nodes; the guide
-    // tree takes the room that is left, scrolling when it needs to.
+    // The function tree stands above the guide tree and shows all its nodes when the
+    // column has room for them; the guide tree takes the room that is left, scrolling when
+    // it needs to. On a short screen with the administration tree shown, the function tree
+    // scrolls too rather than push the main window past the bottom of the screen.
     layout_->removeWidget(tvFunction);
-    layout_->insertWidget(0, tvFunction, static_cast<int>(FunctionNodes().size()));
-    tvFunction->setMinimumHeight(std::min(tvFunction->maximumHeight(),
-                                          tvFunction->sizeHintForRow(0) * tvFunction->topLevelItemCount()
-                                              + 2 * tvFunction->frameWidth() + 2));
+    layout_->insertWidget(0, tvFunction, 100);
+    const int rowHeight = tvFunction->sizeHintForRow(0);
+    const int frame = 2 * tvFunction->frameWidth() + 2;
+    const int all = std::min(tvFunction->maximumHeight(), rowHeight * tvFunction->topLevelItemCount() + frame);
+    tvFunction->setMaximumHeight(all);
+    tvFunction->setMinimumHeight(std::min(all, rowHeight * 5 + frame));
     connect(tvFunction, &QTreeWidget::itemClicked, this, &TframSubject::tvFunctionClick);
 }
 

@@ -441,6 +441,19 @@ private slots:
         QCOMPARE(DialogTestHook::Shown().size(), 0);
     }
 
+    void everyPageFitsAShortScreen()
+    {
+        // On a 1366 × 768 screen the maximised main window has about 740 lines inside its
+        // frame. With the administration tree shown, no page of the side bar may ask for
+        // more: the window would leave its maximised state and run past the screen's bottom.
+        start(QStringLiteral("[Roadwise]\nWho=miro\n"));
+        for (int page = 0; page < 10; ++page) {
+            bar()->openPage(page);
+            QVERIFY2(w->minimumSizeHint().height() <= 740,
+                     qPrintable(QStringLiteral("page %1 needs %2").arg(page).arg(w->minimumSizeHint().height())));
+        }
+    }
+
     void escapeClosesTheSecondaryWindows()
     {
         // Every window opened beside the main one closes with Escape, as a dialog does.
