@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -118,22 +119,33 @@ QString damagedMessage(const QString& shown, const QString& detail)
 // check, or when this program last closed it after its own writes.
 const QString kBankCheckedKey = QStringLiteral("BankChecked");
 
-// The bank file as it stands: device, inode, size and modification time to the nanosecond.
-// Any write to the file, a copy over it or a file put in its place changes it.
+// The bank file as it stands: device, inode, size, and the times of its last change of
+// content and of its last change of any kind, to the nanosecond. Any write to the file, a
+// copy over it (even one that keeps the times, as `cp -p` does: that sets the change time)
+// or a file put in its place changes it.
 QString bankFileStamp(const QString& path)
 {
     struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return QString();
-    return QStringLiteral("%1:%2:%3:%4.%5")
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
         .arg(static_cast<qulonglong>(st.st_dev))
         .arg(static_cast<qulonglong>(st.st_ino))
         .arg(static_cast<qlonglong>(st.st_size))
         .arg(static_cast<qlonglong>(st.st_mtim.tv_sec))
-        .arg(static_cast<qlonglong>(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+        .arg(static_cast<qlonglong>(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(static_cast<qlonglong>(st.st_ctim.tv_sec))
+        .arg(static_cast<qlonglong>(st.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'));
 }
 
+std::atomic<quint64> g_pageChecks{0};
+
 } // namespace
+
+quint64 BankPageChecks()
+{
+    return g_pageChecks;
+}
 
 void RememberBankChecked()
 {
@@ -191,6 +203,7 @@ QString DatabaseProblem()
 
         // Every page of every table and index, without the slower cross-checks of a full
         // integrity check.
+        ++g_pageChecks;
         const SqlResultPtr check = OpenQuery(QStringLiteral(" PRAGMA quick_check "));
         const QString verdict = check->Eof() ? QString() : check->FieldText(0);
         if (verdict != QLatin1String("ok"))

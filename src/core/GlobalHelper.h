@@ -39,11 +39,13 @@ QStringList RequiredBankObjects();
 // check of the whole file). Otherwise a message for the user that names the file, says
 // what is wrong and what to do. Meant to run once, before any window. The pages and views
 // are not checked again while the file is as it was when they last passed (or when the
-// program last closed it): the settings remember its inode, size and time.
+// program last closed it): the settings remember its inode, size and times.
 QString DatabaseProblem();
 // Notes the bank file as it stands now as checked, so the next start skips the pages and
 // views check; called when the program closes after its own writes to the file.
 void RememberBankChecked();
+// How many times this process has checked the pages of a bank file (for tests).
+quint64 BankPageChecks();
 
 // Empty when the learner's progress can be kept; otherwise the message to show once at
 // start, "进度无法保存：…", naming each file or folder that cannot be written and why.

@@ -200,43 +200,43 @@ private slots:
 
     void pagesAreCheckedAgainOnlyWhenTheFileChanged()
     {
-        // The pages are checked once; a file as it was then is trusted at the next start.
-        // What shows it here is damage slipped in with the file's time put back, which only
-        // a deliberate hand could do.
+        // The pages are checked once; a file as it was then is not checked again.
         TestBank bank;
         const QString file = bank.dataFile();
+        const quint64 before = BankPageChecks();
         QCOMPARE(DatabaseProblem(), QString());
+        QCOMPARE(BankPageChecks(), before + 1);
         CloseCachedConnections();
+        QCOMPARE(DatabaseProblem(), QString());
+        QCOMPARE(BankPageChecks(), before + 1);
+        CloseCachedConnections();
+
+        // Damage written over it with its time of change put back, as a copy that keeps the
+        // times would: the change of the inode still shows, and the damage is found.
         const timespec checked = modifiedOf(file);
         garbleQuestionTablePage(file);
         setModified(file, checked);
-        QCOMPARE(DatabaseProblem(), QString());
-        CloseCachedConnections();
-
-        // Any other change of time (a write, a copy) is a file to check again.
-        setModified(file, {checked.tv_sec + 1, checked.tv_nsec});
-        QVERIFY2(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")), "a changed file is checked");
+        QVERIFY2(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")), "a rewritten file is checked");
         CloseCachedConnections();
         // Until it passes, it stays one to check.
         QVERIFY(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")));
         CloseCachedConnections();
 
-        // The program's own writes, remembered as it closes, are trusted at the next start;
-        // without that, the next start checks them.
+        // The program's own writes, remembered as it closes, need no check at the next
+        // start; without that, the next start checks them.
         TestBank sound;
         QCOMPARE(DatabaseProblem(), QString());
         QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter1 set WrongTimes = WrongTimes + 1 where id = 1")));
         CloseCachedConnections();
-        const QString before = IniReadString(kSection, QStringLiteral("BankChecked"), QString());
         RememberBankChecked();
-        QVERIFY(IniReadString(kSection, QStringLiteral("BankChecked"), QString()) != before);
-        const timespec closed = modifiedOf(sound.dataFile());
-        garbleQuestionTablePage(sound.dataFile());
-        setModified(sound.dataFile(), closed);
+        const quint64 closed = BankPageChecks();
         QCOMPARE(DatabaseProblem(), QString());
+        QCOMPARE(BankPageChecks(), closed);
         CloseCachedConnections();
-        setModified(sound.dataFile(), {closed.tv_sec, closed.tv_nsec + 1});
-        QVERIFY(DatabaseProblem().startsWith(QStringLiteral("题库文件已损坏：")));
+        QVERIFY(ExecSql(QStringLiteral("update tb_km1_chapter1 set WrongTimes = WrongTimes + 1 where id = 1")));
+        CloseCachedConnections();
+        QCOMPARE(DatabaseProblem(), QString());
+        QCOMPARE(BankPageChecks(), closed + 1);
     }
 
     void readOnlyBankIsReportedOnce()
