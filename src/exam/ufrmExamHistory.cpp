@@ -3,6 +3,7 @@
 #include "ExamHelper.h"
 #include "FormLocator.h"
 #include "ReadinessHelper.h"
+#include "RecordWindows.h"
 #include "WidgetHelper.h"
 #include "ufrmExamReview.h"
 
@@ -27,18 +28,9 @@ constexpr int kChartPapers = 50;
 }
 
 TfrmExamHistory::TfrmExamHistory(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kRecordWindowFlags)
 {
-    setObjectName(QStringLiteral("frmExamHistory"));
-    setWindowTitle(QStringLiteral("考试记录"));
-    resize(900, 660);
-    CloseOnEscape(this);
-    setMinimumSize(760, 560);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    QVBoxLayout* column = SetUpRecordWindow(this, QStringLiteral("frmExamHistory"), QStringLiteral("考试记录"));
 
     lblBank = MakeLabel(this, QStringLiteral("lblBank"), QString(), 16, true);
     column->addWidget(lblBank);
@@ -53,43 +45,22 @@ TfrmExamHistory::TfrmExamHistory(QWidget* parent)
     figures->addWidget(lblPassRate);
     column->addLayout(figures);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("成绩走势"));
-    chart->setTitleFont(PixelFont(14, true));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(PixelFont(12));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chtScores = new QChartView(chart, this);
-    chtScores->setObjectName(QStringLiteral("chtScores"));
-    chtScores->setRenderHint(QPainter::Antialiasing);
-    chtScores->setMinimumHeight(230);
+    chtScores = MakeRecordChart(this, QStringLiteral("chtScores"), QStringLiteral("成绩走势"));
     column->addWidget(chtScores, 3);
 
-    sgPapers = new QTableWidget(0, 6, this);
-    sgPapers->setObjectName(QStringLiteral("sgPapers"));
-    sgPapers->setHorizontalHeaderLabels({QStringLiteral("考试时间"), QStringLiteral("得分"), QStringLiteral("结果"),
-                                         QStringLiteral("用时"), QStringLiteral("答对 / 答错 / 未答"), QStringLiteral("交卷")});
-    sgPapers->verticalHeader()->hide();
-    sgPapers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgPapers = MakeRecordTable(this, QStringLiteral("sgPapers"),
+                               {QStringLiteral("考试时间"), QStringLiteral("得分"), QStringLiteral("结果"), QStringLiteral("用时"),
+                                QStringLiteral("答对 / 答错 / 未答"), QStringLiteral("交卷")});
     sgPapers->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgPapers->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgPapers->setAlternatingRowColors(true);
-    sgPapers->setFont(PixelFont(14));
-    sgPapers->horizontalHeader()->setFont(PixelFont(14, true));
     sgPapers->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     sgPapers->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     column->addWidget(sgPapers, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     btnReview = MakeButton(this, QStringLiteral("btnReview"), QStringLiteral("查看错题"), 16, true);
     btnReview->setToolTip(QStringLiteral("逐题查看所选考试答错和未答的试题（也可双击列表中的考试）"));
     btnClose = MakeButton(this, QStringLiteral("btnClose"), QStringLiteral("关闭"), 16, false);
-    for (QPushButton* b : {btnReview, btnClose}) {
-        b->setMinimumSize(110, 36);
-        buttons->addWidget(b);
-    }
-    column->addLayout(buttons);
+    column->addLayout(MakeButtonRow({btnReview, btnClose}));
 
     connect(btnReview, &QPushButton::clicked, this, &TfrmExamHistory::btnReviewClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);

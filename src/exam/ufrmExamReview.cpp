@@ -3,6 +3,7 @@
 #include "ExamHelper.h"
 #include "GlobalHelper.h"
 #include "PracticeHelper.h"
+#include "RecordWindows.h"
 #include "SqliteHelper.h"
 #include "TPictureBox.h"
 #include "WidgetHelper.h"
@@ -20,18 +21,9 @@
 #include <algorithm>
 
 TfrmExamReview::TfrmExamReview(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kRecordWindowFlags)
 {
-    setObjectName(QStringLiteral("frmExamReview"));
-    setWindowTitle(QStringLiteral("查看错题"));
-    // The size of the history window it opens over, which it covers whole.
-    resize(900, 660);
-    CloseOnEscape(this);
-    setMinimumSize(760, 560);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
+    QVBoxLayout* column = SetUpRecordWindow(this, QStringLiteral("frmExamReview"), QStringLiteral("查看错题"));
     column->setSpacing(8);
 
     auto* head = new QHBoxLayout;
@@ -84,15 +76,10 @@ TfrmExamReview::TfrmExamReview(QWidget* parent)
     memAnalysis->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: black; }"));
     column->addWidget(memAnalysis, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     btnPre = MakeButton(this, QStringLiteral("btnPre"), QStringLiteral("上一题"), 16, true);
     btnNext = MakeButton(this, QStringLiteral("btnNext"), QStringLiteral("下一题"), 16, true);
     btnClose = MakeButton(this, QStringLiteral("btnClose"), QStringLiteral("关闭"), 16, false);
-    for (QPushButton* b : {btnPre, btnNext, btnClose}) {
-        b->setMinimumSize(100, 36);
-        buttons->addWidget(b);
-    }
+    QHBoxLayout* buttons = MakeButtonRow({btnPre, btnNext, btnClose}, 100);
     btnPre->setToolTip(QStringLiteral("快捷键：←"));
     btnNext->setToolTip(QStringLiteral("快捷键：→"));
     column->addLayout(buttons);

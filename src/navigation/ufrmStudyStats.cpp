@@ -3,6 +3,7 @@
 #include "FormLocator.h"
 #include "GlobalHelper.h"
 #include "NavigationHelper.h"
+#include "RecordWindows.h"
 #include "WidgetHelper.h"
 #include "ufrmExamHistory.h"
 
@@ -30,18 +31,9 @@ QString ChapterShortName(const ChapterProgress& chapter)
 }
 
 TfrmStudyStats::TfrmStudyStats(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, kRecordWindowFlags)
 {
-    setObjectName(QStringLiteral("frmStudyStats"));
-    setWindowTitle(QStringLiteral("学习统计"));
-    resize(900, 660);
-    CloseOnEscape(this);
-    setMinimumSize(760, 560);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(6);
+    QVBoxLayout* column = SetUpRecordWindow(this, QStringLiteral("frmStudyStats"), QStringLiteral("学习统计"));
 
     lblBank = MakeLabel(this, QStringLiteral("lblBank"), QString(), 16, true);
     column->addWidget(lblBank);
@@ -57,43 +49,22 @@ TfrmStudyStats::TfrmStudyStats(QWidget* parent)
     figures->addStretch(1);
     column->addLayout(figures);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("各章节完成度与正确率"));
-    chart->setTitleFont(PixelFont(14, true));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(PixelFont(12));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chtChapters = new QChartView(chart, this);
-    chtChapters->setObjectName(QStringLiteral("chtChapters"));
-    chtChapters->setRenderHint(QPainter::Antialiasing);
-    chtChapters->setMinimumHeight(230);
+    chtChapters = MakeRecordChart(this, QStringLiteral("chtChapters"), QStringLiteral("各章节完成度与正确率"));
     column->addWidget(chtChapters, 3);
 
-    sgChapters = new QTableWidget(0, 5, this);
-    sgChapters->setObjectName(QStringLiteral("sgChapters"));
-    sgChapters->setHorizontalHeaderLabels({QStringLiteral("章节"), QStringLiteral("已做 / 题数"), QStringLiteral("完成度"),
-                                           QStringLiteral("答对 / 作答次数"), QStringLiteral("正确率")});
-    sgChapters->verticalHeader()->hide();
-    sgChapters->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgChapters = MakeRecordTable(this, QStringLiteral("sgChapters"),
+                                 {QStringLiteral("章节"), QStringLiteral("已做 / 题数"), QStringLiteral("完成度"),
+                                  QStringLiteral("答对 / 作答次数"), QStringLiteral("正确率")});
     sgChapters->setSelectionMode(QAbstractItemView::NoSelection);
     sgChapters->setFocusPolicy(Qt::NoFocus);
-    sgChapters->setAlternatingRowColors(true);
-    sgChapters->setFont(PixelFont(14));
-    sgChapters->horizontalHeader()->setFont(PixelFont(14, true));
     sgChapters->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sgChapters->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     column->addWidget(sgChapters, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     btnHistory = MakeButton(this, QStringLiteral("btnHistory"), QStringLiteral("考试记录"), 16, true);
     btnHistory->setToolTip(QStringLiteral("当前题库历次模拟考试的成绩、成绩走势和通过率"));
     btnClose = MakeButton(this, QStringLiteral("btnClose"), QStringLiteral("关闭"), 16, false);
-    for (QPushButton* b : {btnHistory, btnClose}) {
-        b->setMinimumSize(110, 36);
-        buttons->addWidget(b);
-    }
-    column->addLayout(buttons);
+    column->addLayout(MakeButtonRow({btnHistory, btnClose}));
 
     connect(btnHistory, &QPushButton::clicked, this, &TfrmStudyStats::btnHistoryClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
