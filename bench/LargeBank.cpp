@@ -2,6 +2,8 @@
 
 #include "BankBuilder.h"
 #include "BankSources.h"
+#include "DialogHelper.h"
+#include "DrvHelper.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,4 +106,13 @@ double CpuMs()
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+int StartOnLargeBank(int argc, char** argv, const QTemporaryDir& tmp, LargeBank& out)
+{
+    DialogTestHook::Enable();
+    if (!BuildLargeBank(tmp, out))
+        return 0;
+    SetAppDir(out.programDir);
+    return argc > 1 ? std::max(5, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
 }

@@ -19,5 +19,11 @@ struct LargeBank {
 // what went wrong.
 bool BuildLargeBank(const QTemporaryDir& tmp, LargeBank& out);
 
+// What a benchmark of the real windows does first, with its application object made: the
+// dialogs answered by the test hook, the large bank built and made the program's folder.
+// Returns the number of runs asked for on the command line (default 30, at least 5), or
+// 0 when the bank could not be built.
+int StartOnLargeBank(int argc, char** argv, const QTemporaryDir& tmp, LargeBank& out);
+
 // The processor time this process has used so far, all its threads together.
 double CpuMs();

@@ -46,14 +46,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    DialogTestHook::Enable();
-    const int runs = argc > 1 ? std::max(5, QString::fromLocal8Bit(argv[1]).toInt()) : 30;
-
     QTemporaryDir tmp;
     LargeBank large;
-    if (!BuildLargeBank(tmp, large))
+    const int runs = StartOnLargeBank(argc, argv, tmp, large);
+    if (runs == 0)
         return 1;
-    SetAppDir(large.programDir);
 
     FormRegistry forms;
     CarType = 1;

@@ -283,12 +283,13 @@ bool FlushAnswerLog()
     kept.swap(keptAnswers());
     if (!EnsureRecordTables())
         return false;
-    if (kept.isEmpty())
+    // A bank that cannot be written keeps no log; asked once for the batch, not per row.
+    if (kept.isEmpty() || !BankFileWritable())
         return true;
     RecordTransaction transaction;
     for (const KeptAnswer& a : kept)
         if (a.file == file)
-            RecordExec(kInsertAnswer, a.values);
+            ExecSqlBound(kInsertAnswer, a.values);
     transaction.commit();
     return true;
 }

@@ -61,11 +61,9 @@ QProcessEnvironment learnerEnvironment(const QString& xdgDataHome)
     return env;
 }
 
-Run runToEnd(const QString& binary, const QStringList& args, const QProcessEnvironment& env)
+// Waits for the program to end (killing it after a minute) and returns how it ended.
+Run waitForEnd(QProcess& p)
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(binary, args);
     Run r;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -76,6 +74,14 @@ Run runToEnd(const QString& binary, const QStringList& args, const QProcessEnvir
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+Run runToEnd(const QString& binary, const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(binary, args);
+    return waitForEnd(p);
 }
 
 // The program has its handler for SIGTERM in place once the kernel says it catches it.
@@ -97,24 +103,15 @@ Run startAndTerminate(const QString& binary, const QStringList& args, const QPro
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(binary, args);
-    Run r;
     if (!p.waitForStarted(30000))
-        return r;
+        return Run{};
     QElapsedTimer t;
     t.start();
     while (p.state() == QProcess::Running && !catchesSigterm(p.processId()) && t.elapsed() < 60000)
         QTest::qWait(20);
     if (p.state() == QProcess::Running)
         p.terminate();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    r.exitCode = p.exitCode();
-    r.status = p.exitStatus();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return waitForEnd(p);
 }
 
 } // namespace
